@@ -1,0 +1,132 @@
+#include "EditionTexts.h"
+
+// The Belarusian edition. RussianTexts.cpp fills the same fields in the same order.
+
+namespace {
+
+EditionTexts MakeBelarusianTexts() {
+    EditionTexts t;
+    t.editionCode = QStringLiteral("be");
+
+    EngineTexts& e = t.engine;
+    e.instructions = {
+        QStringLiteral("Укажыце ўсе найбольш падыходзячыя адказы і націсніце кнопку \"Далей\". Пры выбары адказаў можна выкарыстоўваць лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\"."),
+        QStringLiteral("Укажыце адзін найбольш падыходзячы адказ і націсніце кнопку \"Далей. Пры выбары адказу можна выкарыстоўваць  лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\"."),
+        QStringLiteral("Набярыце патрэбны лік і націсніце кнопку \"Далей\". Пры наборы лику можна выкарыстоўваць як фармат з фіксаванай кропкай, так і фармат з плаваючай кропкай (пры гэтым мантысу аддзяляйце ад парадку сімвалам \"е\"). Для вяртання ў поле адказу выкарыстоўвайце клавішу Tab."),
+        QStringLiteral("У кожным полі набярыце патрэбны лік і націсніце кнопку \"Далей\". Увод лікаў у кожным з палёў рэкамендуецца заканчваць націсканнем на клавішу Enter. Калі першы лік адмоўны, то і другі лік будзе лічыцца адмоўным (незалежна ад знаку перад ім)"),
+    };
+    e.pupilLabelHeading = QStringLiteral("Тэст праходзіць");
+    e.taskHeading = QStringLiteral("Заданне ");
+    e.answerHeading = QStringLiteral("Адказ");
+    e.pointsLabel = QStringLiteral("Бал: ");
+    e.pointsOf = QStringLiteral(" з ");
+    e.earlyEndLine = QStringLiteral("Тэст завершаны датэрмінова...");
+    e.interruptedLine = QStringLiteral("Тэст перарваны па запатрабаванню...");
+    e.earlyEndNotice = QStringLiteral("Тэст завершаны! Для працягу націсніце кнопку...");
+    e.stopEarlyQuestion = QStringLiteral("Вы хочаце датэрмінова скончыць работу з тэстам?");
+    e.invalidNumber = QStringLiteral("\"%1\" не з'яўляецца правільным лікам. Выпраўце адказ.");
+    e.resultsNotSaved = QStringLiteral(
+        "Вынік тэсту не ўдалося запісаць у файл \"%1\". Паведаміце пра гэта настаўніку.");
+    e.resultsScoreLabel = QStringLiteral("; бал:");
+    e.resultsOf = QStringLiteral(" з ");
+    e.resultsTimeLabel = QStringLiteral("; час:");
+    e.resultsGradeLabel = QStringLiteral("; адзнака:");
+    e.gradeMessageFinished = QStringLiteral("Тэст скончаны!");
+    e.gradeMessageGrade = QStringLiteral("Ваша адзнака ");
+    e.summaryGradeLabel = QStringLiteral(". Адзнака ");
+    e.summaryScoreLabel = QStringLiteral(". Балы ");
+    e.summaryTimeLabel = QStringLiteral(". Час ");
+    e.summaryEnd = QStringLiteral(" секунд.");
+    e.yes = QStringLiteral("Так");
+    e.no = QStringLiteral("Не");
+
+    SubstanceTexts& s = t.substances;
+    s.names = {QStringLiteral("вада"), QStringLiteral("ртуць"), QStringLiteral("жалеза"),
+               QStringLiteral("спірт")};
+    s.genitives = {QStringLiteral("вады"), QStringLiteral("ртуці"), QStringLiteral("жалеза"),
+                   QStringLiteral("спірту")};
+    s.pronouns = {QStringLiteral("яе"), QStringLiteral("яе"), QStringLiteral("яго"),
+                  QStringLiteral("яго")};
+
+    CommonTaskTexts& c = t.common;
+    c.stateOptions = {QStringLiteral("У цвёрдым"), QStringLiteral("У вадкім"),
+                      QStringLiteral("У газападобным")};
+    c.cannotSay = QStringLiteral("Пэўным чынам адказаць нельга");
+    c.segments = {QStringLiteral("AB"), QStringLiteral("BC"), QStringLiteral("CD"),
+                  QStringLiteral("DE"), QStringLiteral("EF")};
+
+    GraphChainTexts& g = t.graphChain;
+    g.heatingOrCoolingText = QStringLiteral("На малюнку паказаны тэмпературны графік для цела з "
+                                            "некаторага рэчыва. Што адбывалася з целам?");
+    g.heatingOrCoolingOptions = {QStringLiteral("Награванне"), QStringLiteral("Охаладжэнне"),
+                                 c.cannotSay};
+    g.energyTrendText = QStringLiteral(
+        "На малюнку паказаны тэмпературны графік для цела з некаторага рэчыва. Як з цягам часу "
+        "змянялася ўнутранная энергія цела?");
+    g.energyTrendOptions = {QStringLiteral("Павялічвалася"), QStringLiteral("Памяншалася"),
+                            QStringLiteral("Не змянялася"), c.cannotSay};
+    g.processStems = {QStringLiteral("награванн"), QStringLiteral("охаладжэнн")};
+    g.stateGenitives = {QStringLiteral("цвёрдага цела"), QStringLiteral("вадкасці"),
+                        QStringLiteral("газа ці пары")};
+    g.graphOf = QStringLiteral("На малюнку паказаны графік ");
+    g.ofBody = QStringLiteral("я цела з некаторага рэчыва. ");
+    g.sectionOfStateAsk = QStringLiteral("Укажыце ўчастак графіка, адпавядаючы ");
+    g.dativeEnding = QStringLiteral("ю ");
+    g.heatCapacityAsk = QStringLiteral("У якім стане ўдзельная цеплаёмістасць рэчыва ");
+    g.heatCapacityWords = {QStringLiteral("найбольшая"), QStringLiteral("найменшая")};
+    g.scaleIntro = QStringLiteral("Цана дзялення шкалы часу роўная ");
+    g.scaleUnit = QStringLiteral(" мінутам. ");
+    g.durationIntro = QStringLiteral("Колькі часу працягвалася ");
+    g.durationMiddle = QStringLiteral("? Для адказу ўвядзіце лік, роўны часу ");
+    g.durationOutro = QStringLiteral(" ў мінутах");
+    // Melting and solidification follow the pattern of кіпенне / кіпення.
+    g.durationWord2 = {QStringLiteral("плаўленне"), QStringLiteral("зацвердзяванне"),
+                       QStringLiteral("кіпенне"), QStringLiteral("кандэнсацыя")};
+    g.durationWord3 = {QStringLiteral("плаўлення"), QStringLiteral("зацвердзявання"),
+                       QStringLiteral("кіпення"), QStringLiteral("кандэнсацыі")};
+    g.durationNominativeEndings = {};
+    g.durationGenitiveEndings = {};
+
+    StateTexts& st = t.state;
+    st.stateAsk = QStringLiteral("У якім агрэгатным стане знаходзіцца ");
+    st.atTemperature = QStringLiteral(" пры тэмпературы ");
+    st.degreesQuestion = QStringLiteral("° па шкале Цэльсія?");
+    st.sectionGraphOf =
+        QStringLiteral("На малюнку паказаны графік змянення тэмпературы некаторай колькасці ");
+    st.sentenceEnd = QStringLiteral(". ");
+    st.sectionAsk = QStringLiteral("Укажыце ўчастак графіка, адпавядаючы тэпературы ");
+    st.equalTo = QStringLiteral(", роўнай ");
+
+    TransitionTexts& tr = t.transition;
+    tr.graphOf = QStringLiteral("На малюнку паказаны графік змянення тэмпературы ");
+    tr.sentenceEnd = QStringLiteral(". ");
+    tr.momentTemperature = QStringLiteral("У дадзены момант часу тэмпература ");
+    tr.equals = QStringLiteral(" роўная ");
+    tr.degreesC = QStringLiteral("°C. "); // Latin C
+    tr.processAsk = QStringLiteral("Які працэс адпавядае гэтай тэмпературы?");
+    tr.sectionAsk = QStringLiteral("Які ўчастак графіка адпавядае гэтай тэмпературы?");
+    tr.processOptions = {QStringLiteral("Плаўленне"),  QStringLiteral("Зацвердзяванне"),
+                         QStringLiteral("Кіпенне"),    QStringLiteral("Кандэнсацыя"),
+                         QStringLiteral("Награванне"), QStringLiteral("Ахаладжэнне"),
+                         c.cannotSay};
+
+    EnergyTexts& en = t.energy;
+    en.signAsk = QStringLiteral("Як змяняецца ўнутраная энергія 1 кг ");
+    en.at = QStringLiteral(" пры ");
+    en.blank = QStringLiteral(" ");
+    en.questionMark = QStringLiteral("?");
+    en.signOptions = {QStringLiteral("Памяншаецца"), QStringLiteral("Павялічваецца"),
+                      QStringLiteral("Не змяняецца"), c.cannotSay};
+    en.processWords = {QStringLiteral("выкіпанні"), QStringLiteral("кандэнсацыі")};
+    en.joulesAsk = QStringLiteral("На колькі джоўлей змяняецца ўнутраная энергія 1 кг ");
+    en.kilojoulesAsk = QStringLiteral("На колькі кіладжоўлей змяняецца ўнутраная энергія 2 кг ");
+
+    return t;
+}
+
+} // namespace
+
+const EditionTexts& BelarusianTexts() {
+    static const EditionTexts texts = MakeBelarusianTexts();
+    return texts;
+}

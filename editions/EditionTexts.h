@@ -1,0 +1,145 @@
+#pragma once
+
+// Every text the pupil sees and every literal written to a file, one instance per edition.
+// The two editions fill the same fields in RussianTexts.cpp and BelarusianTexts.cpp, line for
+// line. Texts keep their exact spelling: odd blanks, Latin letters inside Cyrillic words and
+// typos are the program's own and are relied on by pupils' printed instructions.
+
+#include <QString>
+#include <array>
+
+// Messages of the test: instructions, protocol lines, results line pieces, questions.
+struct EngineTexts {
+    // How to answer, by answer kind 0 to 3.
+    std::array<QString, 4> instructions;
+    // First line of the pupil label on the test screen; the pupil entry follows on a new line.
+    QString pupilLabelHeading;
+
+    // Protocol list lines.
+    QString taskHeading;     // followed by the task number
+    QString answerHeading;   // line before the answer lines
+    QString pointsLabel;     // "points: " before the points earned
+    QString pointsOf;        // between the points earned and the task's worth
+    QString earlyEndLine;    // after the early-end notice was closed
+    QString interruptedLine; // after the pupil confirmed stopping early
+
+    // Modal boxes of the test.
+    QString earlyEndNotice;
+    QString stopEarlyQuestion;
+    QString invalidNumber;   // %1 is the text that could not be converted
+    QString resultsNotSaved; // %1 is the results file name
+
+    // Results file line pieces.
+    QString resultsScoreLabel;
+    QString resultsOf;
+    QString resultsTimeLabel;
+    QString resultsGradeLabel;
+
+    // Grade message of the results screen.
+    QString gradeMessageFinished;
+    QString gradeMessageGrade;
+
+    // Summary line of the protocol.
+    QString summaryGradeLabel;
+    QString summaryScoreLabel;
+    QString summaryTimeLabel;
+    QString summaryEnd;
+
+    // Buttons of every message box.
+    QString yes;
+    QString no;
+};
+
+// The four substances, indexed 0 to 3 here (1 to 4 in the tasks).
+struct SubstanceTexts {
+    std::array<QString, 4> names;
+    std::array<QString, 4> genitives;
+    std::array<QString, 4> pronouns;
+};
+
+// Topic 1: reading a heating or cooling graph.
+struct GraphChainTexts {
+    QString heatingOrCoolingText;
+    std::array<QString, 3> heatingOrCoolingOptions;
+    QString energyTrendText;
+    std::array<QString, 4> energyTrendOptions;
+    // Stem of the process noun by graph kind (heating, cooling); "я" and "ю" complete it.
+    std::array<QString, 2> processStems;
+    // Genitive of the state: solid, liquid, gas.
+    std::array<QString, 3> stateGenitives;
+    QString graphOf;          // "the picture shows the graph of "
+    QString ofBody;           // genitive ending and "of a body of some substance. "
+    QString sectionOfStateAsk;
+    QString dativeEnding;
+    QString heatCapacityAsk;
+    std::array<QString, 2> heatCapacityWords; // greatest, smallest
+    QString scaleIntro;
+    QString scaleUnit;
+    // The duration question: intro + Word2 + nominative ending + middle + genitive + outro.
+    // An edition that keeps whole word forms has both in Word2 and Word3 and no endings; an
+    // edition that keeps stems has the stem in Word2 and the endings below, and no Word3.
+    // Processes: melting, solidification, boiling, condensation.
+    QString durationIntro;
+    QString durationMiddle;
+    QString durationOutro;
+    std::array<QString, 4> durationWord2;
+    std::array<QString, 4> durationWord3;
+    std::array<QString, 4> durationNominativeEndings;
+    std::array<QString, 4> durationGenitiveEndings;
+};
+
+// Topic 2: the aggregate state at a temperature.
+struct StateTexts {
+    QString stateAsk;
+    QString atTemperature;
+    QString degreesQuestion;
+    QString sectionGraphOf;
+    QString sentenceEnd;
+    QString sectionAsk;
+    QString equalTo;
+};
+
+// Topic 3: transition temperatures on the graph.
+struct TransitionTexts {
+    QString graphOf;
+    QString sentenceEnd;
+    QString momentTemperature;
+    QString equals;
+    QString degreesC;
+    QString processAsk;
+    QString sectionAsk;
+    std::array<QString, 7> processOptions;
+};
+
+// Topic 4: internal energy when a substance boils away or condenses.
+struct EnergyTexts {
+    QString signAsk;
+    QString at;
+    QString blank;
+    QString questionMark;
+    std::array<QString, 4> signOptions;
+    std::array<QString, 2> processWords; // boiling away, condensation
+    QString joulesAsk;
+    QString kilojoulesAsk;
+};
+
+// Texts shared by several topics.
+struct CommonTaskTexts {
+    std::array<QString, 3> stateOptions; // solid, liquid, gas
+    QString cannotSay;
+    std::array<QString, 5> segments; // AB to EF
+};
+
+struct EditionTexts {
+    QString editionCode; // "ru" or "be"
+    EngineTexts engine;
+    SubstanceTexts substances;
+    CommonTaskTexts common;
+    GraphChainTexts graphChain;
+    StateTexts state;
+    TransitionTexts transition;
+    EnergyTexts energy;
+};
+
+const EditionTexts& RussianTexts();
+const EditionTexts& BelarusianTexts();

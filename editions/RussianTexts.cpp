@@ -1,0 +1,134 @@
+#include "EditionTexts.h"
+
+// The Russian edition. BelarusianTexts.cpp fills the same fields in the same order.
+
+namespace {
+
+EditionTexts MakeRussianTexts() {
+    EditionTexts t;
+    t.editionCode = QStringLiteral("ru");
+
+    EngineTexts& e = t.engine;
+    e.instructions = {
+        QStringLiteral("Укажите все наиболее подходящие ответы и нажмите кнопку \"Дальше\". При выборе ответов можно использовать  цифровые клавиши и клавишу \"Enter\" или мышь.  Для  выбора ответа (или отмены выбора) нажмите соответствующую его номеру цифровую клавишу или кликните по нём. Для возвращения в поле ответов используйте клавишу \"Tab\"."),
+        QStringLiteral("Укажите один наиболее подходящий ответ и нажмите кнопку \"Дальше. При выборе ответa можно использовать  цифровые клавиши и клавишу \"Enter\" или мышь. Для выбора ответа (или отмены выбора) нажмите соответствующую его номеру цифровую клавишу или щелкните по нем мышью. Для возврата в поле ответов используйте клавишу \"Tab\"."),
+        QStringLiteral("Наберите нужное число и нажмите кнопку \"Дальше\". При наборе числа можно использовать как формат с фиксированной точкой, так и формат с плавающей точкой (при этом мантиссу отделяйте от порядка символом \"е\"). Для возврата в поле ответa используйте клавишу Tab."),
+        QStringLiteral("В каждом поле наберите нужное число и нажмите кнопку \"Дальше\". Ввод чисел в каждом из полей рекомендуется заканчивать нажатием на клавишу Enter. Если первое число отрицательное, то и второе число будет считаться отрицательным (независимо от знака перед ним)"),
+    };
+    e.pupilLabelHeading = QStringLiteral("Тест проходит");
+    e.taskHeading = QStringLiteral("Задание ");
+    e.answerHeading = QStringLiteral("Ответ");
+    e.pointsLabel = QStringLiteral("Балл: ");
+    e.pointsOf = QStringLiteral(" из ");
+    e.earlyEndLine = QStringLiteral("Тест завершен досрочно...");
+    e.interruptedLine = QStringLiteral("Тест прерван по требованию...");
+    e.earlyEndNotice = QStringLiteral("Тест завершён! Для продолжения нажмите кнопку...");
+    e.stopEarlyQuestion = QStringLiteral("Вы хотите досрочно закончить работу с тестом?");
+    e.invalidNumber = QStringLiteral("\"%1\" не является правильным числом. Исправьте ответ.");
+    e.resultsNotSaved = QStringLiteral(
+        "Результат теста не удалось записать в файл \"%1\". Сообщите об этом учителю.");
+    e.resultsScoreLabel = QStringLiteral("; балл:");
+    e.resultsOf = QStringLiteral(" из ");
+    e.resultsTimeLabel = QStringLiteral("; время:");
+    e.resultsGradeLabel = QStringLiteral("; оценка:");
+    e.gradeMessageFinished = QStringLiteral("Тест окончен!");
+    e.gradeMessageGrade = QStringLiteral("Ваша оценка ");
+    e.summaryGradeLabel = QStringLiteral(". Оценка ");
+    e.summaryScoreLabel = QStringLiteral(". Баллы ");
+    e.summaryTimeLabel = QStringLiteral(". Время ");
+    e.summaryEnd = QStringLiteral(" секунд.");
+    e.yes = QStringLiteral("Да");
+    e.no = QStringLiteral("Нет");
+
+    SubstanceTexts& s = t.substances;
+    s.names = {QStringLiteral("вода"), QStringLiteral("ртуть"), QStringLiteral("железо"),
+               QStringLiteral("спирт")};
+    s.genitives = {QStringLiteral("воды"), QStringLiteral("ртути"), QStringLiteral("железа"),
+                   QStringLiteral("спирта")};
+    s.pronouns = {QStringLiteral("её"), QStringLiteral("её"), QStringLiteral("его"),
+                  QStringLiteral("его")};
+
+    CommonTaskTexts& c = t.common;
+    // Option 2 begins with the Latin capital B.
+    c.stateOptions = {QStringLiteral("В твёрдом"), QStringLiteral("B жидком"),
+                      QStringLiteral("В газообразном")};
+    c.cannotSay = QStringLiteral("Определённо ответить нельзя");
+    c.segments = {QStringLiteral("AB"), QStringLiteral("BC"), QStringLiteral("CD"),
+                  QStringLiteral("DE"), QStringLiteral("EF")};
+
+    GraphChainTexts& g = t.graphChain;
+    g.heatingOrCoolingText = QStringLiteral("На рисунке показан температурный график для тела из "
+                                            "некоторого вещества. Что происходило с телом?");
+    g.heatingOrCoolingOptions = {QStringLiteral("Нагревание"), QStringLiteral("Охлаждение"),
+                                 c.cannotSay};
+    g.energyTrendText = QStringLiteral(
+        "На рисунке показан температурный график для тела из некоторого вещества. Как с течением "
+        "времени изменялась внутренняя энергия тела?");
+    g.energyTrendOptions = {QStringLiteral("Увеличивалась"), QStringLiteral("Уменьшалась"),
+                            QStringLiteral("Не изменялась"), c.cannotSay};
+    g.processStems = {QStringLiteral("нагревани"), QStringLiteral("охлаждени")};
+    g.stateGenitives = {QStringLiteral("твёрдого тела"), QStringLiteral("жидкости"),
+                        QStringLiteral("газа или пара")};
+    g.graphOf = QStringLiteral("На рисунке показан график ");
+    g.ofBody = QStringLiteral("я тела из некоторого вещества. ");
+    g.sectionOfStateAsk = QStringLiteral("Укажите участок графика, соответствующий ");
+    g.dativeEnding = QStringLiteral("ю ");
+    g.heatCapacityAsk = QStringLiteral("В каком состоянии удельная теплоёмкость вещества ");
+    g.heatCapacityWords = {QStringLiteral("наибольшая"), QStringLiteral("наименьшая")};
+    g.scaleIntro = QStringLiteral("Цена деления шкалы времени равна ");
+    g.scaleUnit = QStringLiteral(" минутам. ");
+    g.durationIntro = QStringLiteral("Сколько времени продолжалось ");
+    g.durationMiddle = QStringLiteral("? Для ответа введите число, равное времени ");
+    g.durationOutro = QStringLiteral(" в минутах");
+    g.durationWord2 = {QStringLiteral("плавлени"), QStringLiteral("затвердевани"),
+                       QStringLiteral("кипени"), QStringLiteral("конденсаци")};
+    g.durationWord3 = {};
+    g.durationNominativeEndings = {QStringLiteral("е"), QStringLiteral("е"), QStringLiteral("е"),
+                                   QStringLiteral("я")};
+    g.durationGenitiveEndings = {QStringLiteral("я"), QStringLiteral("я"), QStringLiteral("я"),
+                                 QStringLiteral("и")};
+
+    StateTexts& st = t.state;
+    st.stateAsk = QStringLiteral("В каком агрегатном состоянии находится ");
+    st.atTemperature = QStringLiteral(" при температуре ");
+    st.degreesQuestion = QStringLiteral("° по шкале Цельсия?");
+    st.sectionGraphOf =
+        QStringLiteral("На рисунке показан график изменения температуры некоторого количества ");
+    st.sentenceEnd = QStringLiteral(". ");
+    st.sectionAsk = QStringLiteral("Укажите участок графика, соответствующий температуре ");
+    st.equalTo = QStringLiteral(", равной ");
+
+    TransitionTexts& tr = t.transition;
+    tr.graphOf = QStringLiteral("На рисунке показан график изменения температуры ");
+    tr.sentenceEnd = QStringLiteral(". ");
+    tr.momentTemperature = QStringLiteral("В данный момент времени температура ");
+    tr.equals = QStringLiteral(" равна ");
+    tr.degreesC = QStringLiteral("°C. "); // Latin C
+    tr.processAsk = QStringLiteral("Какой процесс соответствует этой температуре?");
+    tr.sectionAsk = QStringLiteral("Какой участок графика соответствует этой температуре?");
+    tr.processOptions = {QStringLiteral("Плавление"),   QStringLiteral("Затвердевание"),
+                         QStringLiteral("Кипение"),     QStringLiteral("Конденсация"),
+                         QStringLiteral("Нагревание"),  QStringLiteral("Охлаждение"),
+                         c.cannotSay};
+
+    EnergyTexts& en = t.energy;
+    en.signAsk = QStringLiteral("Как изменяется внутренняя энергия 1 кг ");
+    en.at = QStringLiteral(" при ");
+    en.blank = QStringLiteral(" ");
+    en.questionMark = QStringLiteral("?");
+    en.signOptions = {QStringLiteral("Уменьшается"), QStringLiteral("Увеличивается"),
+                      QStringLiteral("Не изменяется"), c.cannotSay};
+    en.processWords = {QStringLiteral("выкипании"), QStringLiteral("конденсации")};
+    en.joulesAsk = QStringLiteral("На сколько джоулей изменяется внутренняя энергия 1 кг ");
+    en.kilojoulesAsk =
+        QStringLiteral("На сколько килоджоулей изменяется внутренняя энергия 2 кг ");
+
+    return t;
+}
+
+} // namespace
+
+const EditionTexts& RussianTexts() {
+    static const EditionTexts texts = MakeRussianTexts();
+    return texts;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "EditionTexts.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The texts written when a test ends: the results file line, the grade message and the
+// protocol's summary line.
+
+struct TestOutcome {
+    QString studentName;
+    QString dateTime; // DateTimeText of the end
+    QString computerName;
+    int score = 0;
+    int timeUsed = 0; // seconds
+    int grade = 0;
+};
+
+// Year-month-day hour:minute, every number without leading zeros: "2002-5-7 9:5".
+QString DateTimeText(const QDateTime& when);
+
+QString ResultsLine(const EngineTexts& texts, const TestOutcome& outcome);
+QString GradeMessage(const EngineTexts& texts, const TestOutcome& outcome);
+QString SummaryLine(const EngineTexts& texts, const TestOutcome& outcome);
+
+// The results file is named after the computer. A name the system does not give falls back to
+// a fixed one, and a name that would reach into another folder becomes a plain file name.
+QString ResultsFileName(const QString& computerName);

@@ -1,0 +1,236 @@
+#include "TestEngine.h"
+
+#include "NumberConversion.h"
+#include "ResultsRecord.h"
+#include "Scoring.h"
+#include "Shuffle.h"
+#include "TextFileAppender.h"
+
+#include <QDir>
+#include <QSysInfo>
+#include <algorithm>
+#include <cmath>
+
+EngineEnvironment EngineEnvironment::System() {
+    return {[] { return QDateTime::currentDateTime(); },
+            [] { return QSysInfo::machineHostName(); }, QStringLiteral(".")};
+}
+
+TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
+                       TestScreen& screen, TaskGenerators& generators, QStringList& protocol,
+                       EngineEnvironment environment)
+    : state_(state), random_(random), texts_(texts), screen_(screen), generators_(generators),
+      protocol_(protocol), environment_(std::move(environment)) {}
+
+QString TestEngine::DataFilePath(const QString& fileName) const {
+    return QDir(environment_.workingFolder).filePath(fileName);
+}
+
+void TestEngine::StartTest(const QString& pupilLabelCaption) {
+    TestState& s = state_;
+    screen_.LoadDefaultPicture(QStringLiteral("%1.Bmp").arg(random_.Random(3) + 1));
+    s.Finished = 0;
+    s.TestStarted = true;
+    s.TimeLeft = TestState::kTimeBudget;
+    screen_.ShowTimeLeft(s.TimeLeft);
+    s.TaskNo = 1;
+    s.Attainable = TestState::kTotalPoints;
+    s.Score = 0;
+    s.StudentName = pupilLabelCaption;
+    screen_.ShowPupilLabel(texts_.engine.pupilLabelHeading + QLatin1Char('\n') + s.StudentName);
+    screen_.ClearStatusBars();
+    s.ChainPos = 0;
+    s.TopicPlan = {0, 1, 2, 3, 4};
+    screen_.BringToFront();
+    Shuffle(random_, TestState::kSlots, &s.TopicPlan[1]);
+    DispatchTask();
+}
+
+void TestEngine::DispatchTask() {
+    TestState& s = state_;
+    const int topic = (s.TaskNo >= 1 && s.TaskNo <= TestState::kSlots) ? s.TopicPlan[s.TaskNo] : 0;
+    const GeneratorId id = GeneratorFor(topic, s.ChainPos);
+    if (id != GeneratorId::None)
+        generators_.Generate(id);
+
+    const int shown = std::clamp(s.OptionCount, 0, TestState::kMaxOptions);
+    for (int i = 1; i <= shown; ++i)
+        s.DisplayOrder[i] = static_cast<quint8>(i);
+    if (s.AnswerKind >= 0 && s.AnswerKind <= 3)
+        s.InstructionText = texts_.engine.instructions[s.AnswerKind];
+
+    screen_.ShowStatus(s.TaskNo, s.Score, s.Attainable);
+    screen_.ClearAnswerArea();
+    // The options come up in a new order for every task, numeric ones included, unless the
+    // generator asked to keep its own order.
+    if (s.KeepOrder == 0)
+        Shuffle(random_, static_cast<quint8>(shown), &s.DisplayOrder[1]);
+    screen_.ShowTask(s);
+    s.KeepOrder = 0;
+}
+
+bool TestEngine::ConvertField(const QString& text, double& value) {
+    const std::optional<double> number = ConvertNumber(text);
+    if (!number) {
+        screen_.ReportInvalidNumber(text);
+        return false;
+    }
+    value = *number;
+    return true;
+}
+
+bool TestEngine::ScoreAnswer(const AnswerSnapshot& answer) {
+    TestState& s = state_;
+    switch (s.AnswerKind) {
+    case 0:
+    case 1: {
+        const auto& ticked = s.AnswerKind == 0 ? answer.checked : answer.chosen;
+        const int shown = std::clamp(s.OptionCount, 0, TestState::kMaxOptions);
+        for (int p = 1; p <= shown; ++p) {
+            if (!ticked[p])
+                continue;
+            const int option = s.DisplayOrder[p];
+            s.Score += s.OptionPoints[option];
+            protocol_ << s.OptionText[option];
+        }
+        return true;
+    }
+    case 2: {
+        if (IsBlankNumberField(answer.numText1))
+            return true;
+        double x = 0;
+        if (!ConvertField(answer.numText1, x))
+            return false;
+        protocol_ << answer.numText1;
+        s.Score += PartialCreditPoints(x, s.NumAnswer, s.NumTolerance, s.TaskPoints);
+        return true;
+    }
+    case 3: {
+        // Minutes and seconds style: the second number is a sixtieth part of the first's unit
+        // and takes the sign of the first.
+        double a = 0;
+        if (!IsBlankNumberField(answer.numText1)) {
+            if (!ConvertField(answer.numText1, a))
+                return false;
+            protocol_ << answer.numCaption1 + QLatin1Char(' ') + answer.numText1;
+        }
+        if (!IsBlankNumberField(answer.numText2)) {
+            double b = 0;
+            if (!ConvertField(answer.numText2, b))
+                return false;
+            a = a >= 0 ? a + b / 60 : a - std::fabs(b) / 60;
+            protocol_ << answer.numCaption2 + QLatin1Char(' ') + answer.numText2;
+        }
+        s.Score += PartialCreditPoints(a, s.NumAnswer, s.NumTolerance, s.TaskPoints);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
+    if (!IsRunning())
+        return;
+    TestState& s = state_;
+    const EngineTexts& t = texts_.engine;
+    const int scoreBefore = s.Score;
+
+    if (s.TaskNo == 1)
+        protocol_ << s.StudentName;
+    protocol_ << t.taskHeading + QString::number(s.TaskNo) << s.TaskText << t.answerHeading;
+
+    // A number that cannot be converted leaves score, chain and task as they were; the lines
+    // already written for this attempt stay in the protocol.
+    if (!ScoreAnswer(answer)) {
+        s.Score = scoreBefore;
+        return;
+    }
+
+    const int gained = s.Score - scoreBefore;
+    if (gained > 0) {
+        s.Attainable += gained - s.TaskPoints;
+    } else {
+        // An answer never lowers the score.
+        s.Score = scoreBefore;
+        s.Attainable -= s.TaskPoints;
+        if (s.ChainPos > 0)
+            s.Attainable -= s.HintPenalty;
+        s.ChainPos = 0;
+    }
+    protocol_ << t.pointsLabel + QString::number(s.Score - scoreBefore) + t.pointsOf +
+                     QString::number(s.TaskPoints);
+
+    if (s.ChainPos == 0)
+        ++s.TaskNo;
+    if (s.TaskNo > TestState::kSlots) {
+        s.TaskNo = TestState::kSlots;
+        FinishTest();
+        return;
+    }
+    if (ShouldEndEarly(s.Score, s.Attainable)) {
+        screen_.ShowNotice(t.earlyEndNotice);
+        protocol_ << t.earlyEndLine;
+        FinishTest();
+        return;
+    }
+    // The first task of a slot, and topic 2's follow-up, start from the default picture; odd
+    // positions keep the graph of their chain's first task.
+    if (s.ChainPos % 2 == 0)
+        screen_.ResetIllustration();
+    DispatchTask();
+}
+
+void TestEngine::FinishTest() {
+    TestState& s = state_;
+    if (!IsRunning())
+        return;
+    screen_.ShowStatus(s.TaskNo, s.Score, s.Attainable);
+
+    s.Grade = GradeOfScore(s.Score);
+    if (IsChanceScore(s.Score))
+        s.Grade += random_.Random(2);
+
+    TestOutcome outcome;
+    outcome.studentName = s.StudentName;
+    outcome.computerName = environment_.computerName();
+    outcome.dateTime = DateTimeText(environment_.now());
+    outcome.score = s.Score;
+    outcome.timeUsed = TestState::kTimeBudget - s.TimeLeft;
+    outcome.grade = s.Grade;
+
+    const QString resultsFile = ResultsFileName(outcome.computerName);
+    const bool saved =
+        AppendLines(DataFilePath(resultsFile), {ResultsLine(texts_.engine, outcome)});
+
+    protocol_ << SummaryLine(texts_.engine, outcome);
+    s.Finished = 1;
+    screen_.ShowResults(GradeMessage(texts_.engine, outcome));
+    // A result that did not reach the file must not go unnoticed: the teacher copies it by
+    // hand from the results screen.
+    if (!saved)
+        screen_.ShowNotice(texts_.engine.resultsNotSaved.arg(resultsFile));
+}
+
+void TestEngine::ConfirmEarlyEnd() {
+    if (!IsRunning())
+        return;
+    if (!screen_.AskYesNo(texts_.engine.stopEarlyQuestion))
+        return;
+    // The time may have run out while the question was open; the line still goes in, and the
+    // finished test is not finished again.
+    protocol_ << texts_.engine.interruptedLine;
+    FinishTest();
+}
+
+void TestEngine::CountdownTick() {
+    TestState& s = state_;
+    if (!s.TestStarted)
+        return;
+    if (s.TimeLeft == 0 && s.Finished == 0)
+        FinishTest();
+    if (s.TimeLeft > 0 && s.Finished == 0) {
+        --s.TimeLeft;
+        screen_.ShowTimeLeft(s.TimeLeft);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The test engine: starts a test, dispatches each task to its generator, scores the answers,
+// moves the follow-up chains and the slots, and ends the test with a grade, a results file line
+// and the protocol's closing lines. Input comes from the test screen as calls with a snapshot
+// of the answer controls; output goes back through the TestScreen interface and into the
+// protocol list, which lives outside any widget.
+
+#include "DispatchTable.h"
+#include "EditionTexts.h"
+#include "RandomGenerator.h"
+#include "TestScreen.h"
+#include "TestState.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+
+// What the engine reads of the world: the clock, the computer's name, the working folder.
+struct EngineEnvironment {
+    std::function<QDateTime()> now;
+    std::function<QString()> computerName;
+    QString workingFolder;
+
+    static EngineEnvironment System();
+};
+
+class TestEngine {
+public:
+    TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
+               TestScreen& screen, TaskGenerators& generators, QStringList& protocol,
+               EngineEnvironment environment = EngineEnvironment::System());
+
+    // Starts a test for the pupil entry now in the pupil label.
+    void StartTest(const QString& pupilLabelCaption);
+    void DispatchTask();
+    void EvaluateAnswer(const AnswerSnapshot& answer);
+    void FinishTest();
+    // Esc during a test: asks whether to stop, and ends the test on Yes.
+    void ConfirmEarlyEnd();
+    // One second of the countdown; the tick after the one that shows 0 ends the test.
+    void CountdownTick();
+
+    bool IsRunning() const { return state_.TestStarted && state_.Finished == 0; }
+    // Path of a data file in the working folder.
+    QString DataFilePath(const QString& fileName) const;
+
+private:
+    // Adds the points of the answer to Score; false when a number could not be converted.
+    bool ScoreAnswer(const AnswerSnapshot& answer);
+    bool ConvertField(const QString& text, double& value);
+
+    TestState& state_;
+    RandomGenerator& random_;
+    const EditionTexts& texts_;
+    TestScreen& screen_;
+    TaskGenerators& generators_;
+    QStringList& protocol_;
+    EngineEnvironment environment_;
+};

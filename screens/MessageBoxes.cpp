@@ -1,0 +1,42 @@
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace MessageBoxes {
+
+namespace {
+
+QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, QApplication::applicationName(), text, QMessageBox::NoButton,
+                                parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    return box;
+}
+
+} // namespace
+
+void Notice(QWidget* parent, const EngineTexts& texts, const QString& text) {
+    QMessageBox* box = MakeBox(parent, QMessageBox::Information, text);
+    QPushButton* yes = box->addButton(texts.yes, QMessageBox::YesRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(yes);
+    box->exec();
+    delete box;
+}
+
+bool AskYesNo(QWidget* parent, const EngineTexts& texts, const QString& question) {
+    QMessageBox* box = MakeBox(parent, QMessageBox::Question, question);
+    QPushButton* yes = box->addButton(texts.yes, QMessageBox::YesRole);
+    QPushButton* no = box->addButton(texts.no, QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->exec();
+    const bool answeredYes = box->clickedButton() == yes;
+    delete box;
+    return answeredYes;
+}
+
+} // namespace MessageBoxes
