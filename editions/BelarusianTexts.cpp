@@ -121,6 +121,24 @@ EditionTexts MakeBelarusianTexts() {
     en.joulesAsk = QStringLiteral("На колькі джоўлей змяняецца ўнутраная энергія 1 кг ");
     en.kilojoulesAsk = QStringLiteral("На колькі кіладжоўлей змяняецца ўнутраная энергія 2 кг ");
 
+    RegistrationTexts& r = t.registration;
+    r.windowTitle = QStringLiteral("Знаёмства.");
+    r.heading = QStringLiteral("Рэгістрацыя вучня");
+    r.fileListHeading = QStringLiteral("Выбар класа.");
+    r.namesListHeading = QStringLiteral("Спіс выбранага класа.");
+    r.next = QStringLiteral("&Далей");
+    r.back = QStringLiteral("&Вяртанне");
+    r.fileReadPrefix = QStringLiteral("Выбраны файл: ");
+    r.choicePrefix = QStringLiteral("Зроблены выбар: ");
+    r.fileListHint =
+        QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
+    r.namesListHint = QStringLiteral(
+        "Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбнае прозвішча.");
+    r.help = QStringLiteral(
+        "Для перамяшчэння паміж палямі выкарыстоўвайце мыш ці клавішу Tab (акорд Shіft+Tab). "
+        "Вылучэнне патрэбнага элемента можно рабіць клікам мышкі ці курсорнымі клавішамі. Для "
+        "выбару вылучанага элемента выкарыстоўвайце двайны клік мышкай ці клавішу \"Enter\".");
+
     return t;
 }
 

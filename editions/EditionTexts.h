@@ -130,6 +130,42 @@ struct CommonTaskTexts {
     std::array<QString, 5> segments; // AB to EF
 };
 
+// The registration screen, where the pupil picks a class list and a name.
+struct RegistrationTexts {
+    QString windowTitle;
+    QString heading;          // Label1
+    QString fileListHeading;  // Label3
+    QString namesListHeading; // Label4
+    QString next;             // BitBtn2, & marks the shortcut letter
+    QString back;             // BitBtn1, & marks the shortcut letter
+    QString fileReadPrefix;   // status line before the file text once a class list was read
+    QString choicePrefix;     // status line before the file text and entry once a name is chosen
+    QString fileListHint;
+    QString namesListHint;
+    QString help; // Label6
+};
+
+// The test screen: captions of the status strip, headings, buttons and the edition caption.
+struct TestScreenTexts {
+    QString windowTitle;
+    // The blanks in these captions leave room for the number fields placed over them.
+    QString timeCaption;  // followed by a blank and the time budget
+    QString scoreCaption; // followed by a blank and the total points
+    QString taskCaption;
+    QString gradeNumbers; // over the cells of the grade scale
+    QString taskTextHeading;
+    QString answerAreaHeading;
+    QString illustrationHeading;
+    QString hintButton;
+    QString nextButton;
+    QString attainablePrefix; // before the highest attainable score
+    QString attainableSuffix;
+    // Edition caption in three lines: subject, chapter, school (and teacher).
+    std::array<QString, 3> editionCaption;
+    QString schoolName;
+    QString teacherName; // empty when the edition names no teacher
+};
+
 struct EditionTexts {
     QString editionCode; // "ru" or "be"
     EngineTexts engine;
@@ -139,6 +175,7 @@ struct EditionTexts {
     StateTexts state;
     TransitionTexts transition;
     EnergyTexts energy;
+    RegistrationTexts registration;
 };
 
 const EditionTexts& RussianTexts();

@@ -123,6 +123,24 @@ EditionTexts MakeRussianTexts() {
     en.kilojoulesAsk =
         QStringLiteral("На сколько килоджоулей изменяется внутренняя энергия 2 кг ");
 
+    RegistrationTexts& r = t.registration;
+    r.windowTitle = QStringLiteral("Знакомство.");
+    r.heading = QStringLiteral("Регистрация ученика");
+    r.fileListHeading = QStringLiteral("Выбор класса.");
+    r.namesListHeading = QStringLiteral("Список выбранного класса.");
+    r.next = QStringLiteral("&Дальше");
+    r.back = QStringLiteral("&Возврат");
+    r.fileReadPrefix = QStringLiteral("Выбран файл: ");
+    r.choicePrefix = QStringLiteral("Сделан выбор: ");
+    r.fileListHint =
+        QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
+    r.namesListHint = QStringLiteral(
+        "Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбнае прозвішча.");
+    r.help = QStringLiteral(
+        "Для перемещения между полями используйте  мышь или клавишу Tab (аккорд Shіft+Tab). "
+        "Выделение  нужного элемента  можно делать  щелчком мыши или курсорными клавишами. Для "
+        "выбора выделенного элемента используйте двойной щелчок мышкой или клавишу \"Enter.\"");
+
     return t;
 }
 
