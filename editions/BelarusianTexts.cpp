@@ -139,6 +139,26 @@ EditionTexts MakeBelarusianTexts() {
         "Вылучэнне патрэбнага элемента можно рабіць клікам мышкі ці курсорнымі клавішамі. Для "
         "выбару вылучанага элемента выкарыстоўвайце двайны клік мышкай ці клавішу \"Enter\".");
 
+    TestScreenTexts& ts = t.testScreen;
+    ts.windowTitle = QStringLiteral("Тест по астрономии №1");
+    // Latin c in the time caption, Latin a in the score caption.
+    ts.timeCaption = QStringLiteral("Запас часу:                 c з");
+    ts.scoreCaption = QStringLiteral("Сума  бaлаў:                  з");
+    ts.taskCaption = QStringLiteral("Заданне          з");
+    ts.gradeNumbers =
+        QStringLiteral("    0  1    2     3      4      5      6      7      8      9     10");
+    ts.taskTextHeading = QStringLiteral("Тэкст задання");
+    ts.answerAreaHeading = QStringLiteral("Вобласць адказаў");
+    ts.illustrationHeading = QStringLiteral("Ілюстрацыя.");
+    ts.hintButton = QStringLiteral("Падказка");
+    ts.nextButton = QStringLiteral("Далей");
+    ts.attainablePrefix = QStringLiteral("(max ");
+    ts.attainableSuffix = QStringLiteral(")");
+    ts.schoolName = QStringLiteral("СШ №1 г. Ліды");
+    ts.teacherName = QString();
+    ts.editionCaption = {QStringLiteral("Фізіка, 8 клас."), QStringLiteral("Цеплавыя з'явы"),
+                         ts.schoolName};
+
     return t;
 }
 

@@ -176,6 +176,7 @@ struct EditionTexts {
     TransitionTexts transition;
     EnergyTexts energy;
     RegistrationTexts registration;
+    TestScreenTexts testScreen;
 };
 
 const EditionTexts& RussianTexts();

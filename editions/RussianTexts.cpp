@@ -141,6 +141,26 @@ EditionTexts MakeRussianTexts() {
         "Выделение  нужного элемента  можно делать  щелчком мыши или курсорными клавишами. Для "
         "выбора выделенного элемента используйте двойной щелчок мышкой или клавишу \"Enter.\"");
 
+    TestScreenTexts& ts = t.testScreen;
+    ts.windowTitle = QStringLiteral("Тест по астрономии №1");
+    // Latin c in the time caption, Latin a in the score caption.
+    ts.timeCaption = QStringLiteral("Запас времени:         c из");
+    ts.scoreCaption = QStringLiteral("Сумма  бaллов:           из");
+    ts.taskCaption = QStringLiteral("Задание         из");
+    ts.gradeNumbers =
+        QStringLiteral("    0  1    2     3      4      5      6      7      8      9     10");
+    ts.taskTextHeading = QStringLiteral("Текст задания");
+    ts.answerAreaHeading = QStringLiteral("Область ответов");
+    ts.illustrationHeading = QStringLiteral("Иллюстрация.");
+    ts.hintButton = QStringLiteral("Подсказка");
+    ts.nextButton = QStringLiteral("Дальше");
+    ts.attainablePrefix = QStringLiteral("(max ");
+    ts.attainableSuffix = QStringLiteral(")");
+    ts.schoolName = QStringLiteral("СШ №1 г. Лиды");
+    ts.teacherName = QStringLiteral("Петрова Н. А.");
+    ts.editionCaption = {QStringLiteral("Физика, 8 класс."), QStringLiteral("Тепловые явления"),
+                         ts.schoolName + QStringLiteral(", ") + ts.teacherName};
+
     return t;
 }
 
