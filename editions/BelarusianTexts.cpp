@@ -121,6 +121,12 @@ EditionTexts MakeBelarusianTexts() {
     en.joulesAsk = QStringLiteral("На колькі джоўлей змяняецца ўнутраная энергія 1 кг ");
     en.kilojoulesAsk = QStringLiteral("На колькі кіладжоўлей змяняецца ўнутраная энергія 2 кг ");
 
+    GraphPictureTexts& gp = t.graphPicture;
+    gp.temperatureCaption = QStringLiteral("t,°C");
+    gp.timeCaption = {QStringLiteral("Час, мін")};
+    gp.timeCaptionBoxes = {QRect(QPoint(172, 238), QPoint(219, 249)),
+                           QRect(QPoint(168, 238), QPoint(215, 249))};
+
     RegistrationTexts& r = t.registration;
     r.windowTitle = QStringLiteral("Знаёмства.");
     r.heading = QStringLiteral("Рэгістрацыя вучня");
@@ -158,6 +164,20 @@ EditionTexts MakeBelarusianTexts() {
     ts.teacherName = QString();
     ts.editionCaption = {QStringLiteral("Фізіка, 8 клас."), QStringLiteral("Цеплавыя з'явы"),
                          ts.schoolName};
+
+    TitleScreenTexts& ti = t.title;
+    ti.windowTitle = QStringLiteral("Тытульная застаўка"); // the same in both editions
+    ti.heading = QStringLiteral("Камп'ютарны кантроль ведаў");
+    ti.subject = QStringLiteral("Фізіка");
+    ti.grade = QStringLiteral("8 клас");
+    ti.chapter = QStringLiteral("Цеплавыя\nз'явы");
+    ti.schoolName = QStringLiteral("СШ №1 г. Ліды");
+    ti.teacherName = QStringLiteral("Пятрова Н. А.");
+    ti.year = QStringLiteral("2009 г.");
+    ti.tickerText = QStringLiteral("    Для працягу работы націсніце любую клавішу...       "
+                                   "Націсканне клавішы Esc азначае завяршэнне работы тесціруючай "
+                                   "праграмы.   ");
+    ti.exitQuestion = QStringLiteral("Вы сапраўды жадаеце скончыць работу з праграмай?");
 
     return t;
 }

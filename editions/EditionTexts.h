@@ -5,7 +5,9 @@
 // line. Texts keep their exact spelling: odd blanks, Latin letters inside Cyrillic words and
 // typos are the program's own and are relied on by pupils' printed instructions.
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Messages of the test: instructions, protocol lines, results line pieces, questions.
@@ -130,6 +132,14 @@ struct CommonTaskTexts {
     std::array<QString, 5> segments; // AB to EF
 };
 
+// Captions of the two graph pictures. The boxes are pixel rectangles of the picture, edges
+// included; the time caption stands a little differently in the two editions and pictures.
+struct GraphPictureTexts {
+    QString temperatureCaption;
+    QStringList timeCaption; // one entry per line, stacked in the box
+    std::array<QRect, 2> timeCaptionBoxes; // heating, cooling
+};
+
 // The registration screen, where the pupil picks a class list and a name.
 struct RegistrationTexts {
     QString windowTitle;
@@ -166,6 +176,21 @@ struct TestScreenTexts {
     QString teacherName; // empty when the edition names no teacher
 };
 
+// The title screen: headings, the school and the teacher, the running line and the exit question.
+struct TitleScreenTexts {
+    QString windowTitle;
+    QString heading;     // Label1
+    QString subject;     // Label2
+    QString grade;       // Label3
+    QString chapter;     // Label4, two lines
+    QString schoolName;  // Label5
+    QString teacherName; // Label6
+    QString year;        // Label7
+    // The running line's message: its blanks space the two sentences as they run by.
+    QString tickerText;
+    QString exitQuestion;
+};
+
 struct EditionTexts {
     QString editionCode; // "ru" or "be"
     EngineTexts engine;
@@ -175,8 +200,10 @@ struct EditionTexts {
     StateTexts state;
     TransitionTexts transition;
     EnergyTexts energy;
+    GraphPictureTexts graphPicture;
     RegistrationTexts registration;
     TestScreenTexts testScreen;
+    TitleScreenTexts title;
 };
 
 const EditionTexts& RussianTexts();

@@ -123,6 +123,12 @@ EditionTexts MakeRussianTexts() {
     en.kilojoulesAsk =
         QStringLiteral("На сколько килоджоулей изменяется внутренняя энергия 2 кг ");
 
+    GraphPictureTexts& gp = t.graphPicture;
+    gp.temperatureCaption = QStringLiteral("t,°C");
+    gp.timeCaption = {QStringLiteral("Время,"), QStringLiteral("мин")};
+    gp.timeCaptionBoxes = {QRect(QPoint(183, 241), QPoint(223, 262)),
+                           QRect(QPoint(183, 241), QPoint(223, 262))};
+
     RegistrationTexts& r = t.registration;
     r.windowTitle = QStringLiteral("Знакомство.");
     r.heading = QStringLiteral("Регистрация ученика");
@@ -160,6 +166,20 @@ EditionTexts MakeRussianTexts() {
     ts.teacherName = QStringLiteral("Петрова Н. А.");
     ts.editionCaption = {QStringLiteral("Физика, 8 класс."), QStringLiteral("Тепловые явления"),
                          ts.schoolName + QStringLiteral(", ") + ts.teacherName};
+
+    TitleScreenTexts& ti = t.title;
+    ti.windowTitle = QStringLiteral("Тытульная застаўка"); // the same in both editions
+    ti.heading = QStringLiteral("Компьютерный контроль знаний");
+    ti.subject = QStringLiteral("Физика");
+    ti.grade = QStringLiteral("8 класс");
+    ti.chapter = QStringLiteral("Тепловые\nявления");
+    ti.schoolName = QStringLiteral("СШ №1 г. Лиды");
+    ti.teacherName = QStringLiteral("Петрова Н. А.");
+    ti.year = QStringLiteral("2009 г.");
+    ti.tickerText = QStringLiteral("    Для продолжения работы нажмите любую клавишу...       "
+                                   "Нажатие клавиши Esc означает завершение работы тестирующей "
+                                   "программы.   ");
+    ti.exitQuestion = QStringLiteral("Вы действительно хотите закончить работу с программой?");
 
     return t;
 }
