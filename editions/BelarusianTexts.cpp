@@ -160,10 +160,8 @@ EditionTexts MakeBelarusianTexts() {
     ts.nextButton = QStringLiteral("Далей");
     ts.attainablePrefix = QStringLiteral("(max ");
     ts.attainableSuffix = QStringLiteral(")");
-    ts.schoolName = QStringLiteral("СШ №1 г. Ліды");
-    ts.teacherName = QString();
-    ts.editionCaption = {QStringLiteral("Фізіка, 8 клас."), QStringLiteral("Цеплавыя з'явы"),
-                         ts.schoolName};
+    ts.editionCaption = {QStringLiteral("Фізіка, 8 клас."), QStringLiteral("Цеплавыя з'явы")};
+    ts.captionNamesTeacher = false;
 
     TitleScreenTexts& ti = t.title;
     ti.windowTitle = QStringLiteral("Тытульная застаўка"); // the same in both editions

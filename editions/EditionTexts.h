@@ -170,10 +170,10 @@ struct TestScreenTexts {
     QString nextButton;
     QString attainablePrefix; // before the highest attainable score
     QString attainableSuffix;
-    // Edition caption in three lines: subject, chapter, school (and teacher).
-    std::array<QString, 3> editionCaption;
-    QString schoolName;
-    QString teacherName; // empty when the edition names no teacher
+    // Edition caption: subject and chapter; its third line is the school's name of the title
+    // texts, followed by the teacher's where the edition names the teacher.
+    std::array<QString, 2> editionCaption;
+    bool captionNamesTeacher = false;
 };
 
 // The title screen: headings, the school and the teacher, the running line and the exit question.

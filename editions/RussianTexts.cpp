@@ -162,10 +162,8 @@ EditionTexts MakeRussianTexts() {
     ts.nextButton = QStringLiteral("Дальше");
     ts.attainablePrefix = QStringLiteral("(max ");
     ts.attainableSuffix = QStringLiteral(")");
-    ts.schoolName = QStringLiteral("СШ №1 г. Лиды");
-    ts.teacherName = QStringLiteral("Петрова Н. А.");
-    ts.editionCaption = {QStringLiteral("Физика, 8 класс."), QStringLiteral("Тепловые явления"),
-                         ts.schoolName + QStringLiteral(", ") + ts.teacherName};
+    ts.editionCaption = {QStringLiteral("Физика, 8 класс."), QStringLiteral("Тепловые явления")};
+    ts.captionNamesTeacher = true;
 
     TitleScreenTexts& ti = t.title;
     ti.windowTitle = QStringLiteral("Тытульная застаўка"); // the same in both editions
