@@ -1,16 +1,9 @@
 #include "GraphChainGenerators.h"
 
+#include "GraphSegments.h"
 #include "TaskHelpers.h"
 
 namespace {
-
-// Segment (1 "AB" to 5 "EF") of a state (1 solid, 2 liquid, 3 gas): the heating graph runs
-// solid, liquid, gas from A to F, the cooling graph the other way round.
-int SegmentOfState(int graphKind, int state) {
-    static constexpr int kHeating[] = {0, 1, 3, 5};
-    static constexpr int kCooling[] = {0, 5, 3, 1};
-    return graphKind == 1 ? kHeating[state] : kCooling[state];
-}
 
 // "The picture shows the graph of heating/cooling of a body of some substance. "
 QString GraphOfBody(const TaskContext& c) {

@@ -1,29 +1,49 @@
 #include "TaskGeneratorSet.h"
 
+#include "EnergyGenerators.h"
 #include "GraphChainGenerators.h"
+#include "StateGenerators.h"
+#include "TransitionGenerators.h"
 
-void TaskGeneratorSet::Generate(GeneratorId id) {
-    using Generator = void (*)(TaskContext&);
-    Generator generator = nullptr;
+namespace {
+
+using Generator = void (*)(TaskContext&);
+
+Generator GeneratorOf(GeneratorId id) {
     switch (id) {
     case GeneratorId::HeatingOrCooling:
-        generator = GenHeatingOrCooling;
-        break;
+        return GenHeatingOrCooling;
     case GeneratorId::InternalEnergyTrend:
-        generator = GenInternalEnergyTrend;
-        break;
+        return GenInternalEnergyTrend;
     case GeneratorId::SectionOfState:
-        generator = GenSectionOfState;
-        break;
+        return GenSectionOfState;
     case GeneratorId::HeatCapacityState:
-        generator = GenHeatCapacityState;
-        break;
+        return GenHeatCapacityState;
     case GeneratorId::TransitionDuration:
-        generator = GenTransitionDuration;
-        break;
-    default:
+        return GenTransitionDuration;
+    case GeneratorId::StateAtTemperature:
+        return GenStateAtTemperature;
+    case GeneratorId::SectionAtTemperature:
+        return GenSectionAtTemperature;
+    case GeneratorId::ProcessAtTemperature:
+        return GenProcessAtTemperature;
+    case GeneratorId::SectionOfProcess:
+        return GenSectionOfProcess;
+    case GeneratorId::EnergyChangeSign:
+        return GenEnergyChangeSign;
+    case GeneratorId::EnergyChangeJoules:
+        return GenEnergyChangeJoules;
+    case GeneratorId::EnergyChangeKilojoules:
+        return GenEnergyChangeKilojoules;
+    case GeneratorId::None:
         break;
     }
-    if (generator)
+    return nullptr;
+}
+
+} // namespace
+
+void TaskGeneratorSet::Generate(GeneratorId id) {
+    if (const Generator generator = GeneratorOf(id))
         generator(context_);
 }
