@@ -1,0 +1,102 @@
+#include "ClassList.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace ClassList {
+
+namespace {
+
+constexpr char CtrlZ = 26;
+
+} // namespace
+
+QStringList ListFiles(const QString& folder) {
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.kl")}, QDir::Files, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+Contents Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Read(file);
+}
+
+Contents Read(QIODevice& device) {
+    Contents contents;
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = device.read(chunk, sizeof chunk);
+        if (got < 0) {
+            // Only whole lines count: the one being read when the device failed is lost.
+            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+            contents.status = ReadStatus::ReadError;
+            contents.errorText = device.errorString();
+            break;
+        }
+        if (got == 0) {
+            contents.status = ReadStatus::Read;
+            break;
+        }
+        bytes.append(chunk, got);
+        // Whatever follows a Ctrl+Z is not part of the file, and a read error there is no error.
+        if (std::find(chunk, chunk + got, CtrlZ) != chunk + got) {
+            contents.status = ReadStatus::Read;
+            break;
+        }
+    }
+    contents.lines = Lines(bytes);
+    return contents;
+}
+
+QStringList Lines(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf(CtrlZ);
+    const QByteArrayView text = QByteArrayView(bytes).first(end < 0 ? bytes.size() : end);
+    QStringDecoder decoder("windows-1251");
+    const QString decoded = decoder.decode(text);
+
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < decoded.size()) {
+        qsizetype lf = decoded.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = lf < 0 ? decoded.size() : lf + 1;
+        if (lf < 0)
+            lf = decoded.size();
+        else if (lf > start && decoded.at(lf - 1) == QLatin1Char('\r'))
+            --lf;
+        lines.append(decoded.sliced(start, lf - start));
+        start = next;
+    }
+    return lines;
+}
+
+QString ListEntry(int number, const QString& line) {
+    return QString::number(number) + QStringLiteral(". ") + line;
+}
+
+QString FileText(const QString& path) {
+    return QFileInfo(path).fileName() + QStringLiteral(", ");
+}
+
+QString ClassName(const QString& fileText) {
+    const qsizetype stop = fileText.indexOf(QLatin1Char('.'));
+    return stop < 0 ? fileText : fileText.left(stop);
+}
+
+QString PupilEntry(const QString& listEntry, const QString& fileText) {
+    const qsizetype stop = listEntry.indexOf(QLatin1Char('.'));
+    const QString name = stop < 0 ? listEntry : listEntry.mid(stop + 2);
+    return name + QStringLiteral(" (") + ClassName(fileText) + QLatin1Char(')');
+}
+
+} // namespace ClassList

@@ -1,0 +1,56 @@
+#pragma once
+
+// Class list files: one file "*.kl" per school class in the working folder, one pupil name per
+// line, Windows-1251, prepared outside the program and only ever read here. Nothing in this file
+// touches a widget, so the reader can be driven with any bytes.
+
+#include <QString>
+#include <QStringList>
+
+class QByteArray;
+class QIODevice;
+
+namespace ClassList {
+
+enum class ReadStatus {
+    Read,       // the whole file was read
+    CannotOpen, // no lines; the caller shows nothing
+    ReadError,  // the lines before the failure were read; errorText says why
+};
+
+struct Contents {
+    ReadStatus status = ReadStatus::CannotOpen;
+    QStringList lines;
+    QString errorText;
+};
+
+// The class list files of a folder: names only, ordinary and read-only files, no hidden files
+// and no folders, sorted without regard to letter case (ties in case order, so the order is
+// fixed).
+QStringList ListFiles(const QString& folder);
+
+// Reads the lines of a class list file or an open device.
+Contents Read(const QString& path);
+Contents Read(QIODevice& device);
+
+// The lines a file of these bytes holds. Lines end with CR LF or a bare LF; a CR elsewhere is
+// part of the name; a Ctrl+Z ends the file; a line end after the last line adds no empty line.
+// Nothing is trimmed. The byte 0x98, which Windows-1251 leaves undefined, becomes U+0098, as
+// Windows itself converts it, so it goes back into the results file as the same byte.
+QStringList Lines(const QByteArray& bytes);
+
+// "3. Surname Name" for the third line.
+QString ListEntry(int number, const QString& line);
+
+// The file's name without its folder, followed by ", ": "8a.kl, ".
+QString FileText(const QString& path);
+
+// The file text up to its first full stop: "8a" for "8a.kl, ", "8" for "8.A.kl, ".
+QString ClassName(const QString& fileText);
+
+// The name of a list entry, without its number, a blank and the class in brackets:
+// "Surname Name (8a)". The number holds the entry's first full stop, so full stops in the name
+// stay.
+QString PupilEntry(const QString& listEntry, const QString& fileText);
+
+} // namespace ClassList

@@ -1,0 +1,400 @@
+#include "kto_u.h"
+
+#include "ClassList.h"
+#include "NextButtonPicture.h"
+#include "RegistrationLayout.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+const QColor Lime(0, 255, 0);
+const QColor Aqua(0, 255, 255);
+const QColor Navy(0, 0, 128);
+
+enum class CharKey { None, Enter, Esc, Other };
+
+// The keys that type a character: Enter, Esc and printable keys. Arrows, Tab and the like move
+// the focus or the selection and are no character.
+CharKey CharKeyOf(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return CharKey::Enter;
+    case Qt::Key_Escape:
+        return CharKey::Esc;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return CharKey::None;
+    default:
+        return key->text().isEmpty() ? CharKey::None : CharKey::Other;
+    }
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour,
+               bool whenDisabledToo) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    if (whenDisabledToo)
+        palette.setColor(QPalette::Disabled, role, colour);
+    widget->setPalette(palette);
+}
+
+QFont Font(const QString& family) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), texts_(texts.registration) {
+    setObjectName(QStringLiteral("kto"));
+    // The title screen is the main window; closing this one only hides it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    FormCreate(titleGeometry);
+}
+
+void Tkto::FormCreate(const QRect& titleGeometry) {
+    setWindowTitle(texts_.windowTitle);
+    setAutoFillBackground(true);
+    SetColour(this, QPalette::Window, palette().color(QPalette::Button), true);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label1 = new QLabel(texts_.heading, this);
+    QFont headingFont = Font(QStringLiteral("Monotype Corsiva"));
+    headingFont.setStyleHint(QFont::Serif);
+    headingFont.setPixelSize(37);
+    headingFont.setBold(true);
+    headingFont.setItalic(true);
+    headingFont.setUnderline(true);
+    Label1->setFont(headingFont);
+    Label1->setAlignment(Qt::AlignCenter);
+    SetColour(Label1, QPalette::WindowText, Qt::red, true);
+
+    QFont listHeadingFont = Font(QStringLiteral("MS Sans Serif"));
+    listHeadingFont.setPixelSize(16);
+    listHeadingFont.setBold(true);
+    Label3 = new QLabel(texts_.fileListHeading, this);
+    Label4 = new QLabel(texts_.namesListHeading, this);
+    for (QLabel* label : {Label3, Label4}) {
+        label->setFont(listHeadingFont);
+        SetColour(label, QPalette::WindowText, Qt::black, false); // greyed when disabled
+    }
+    Bevel4 = new QFrame(this);
+    Bevel4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Label5 = new QLabel(this);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label6 = new QLabel(texts_.help, this);
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColour(Label6, QPalette::WindowText, Navy, true);
+
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setToolTip(texts_.fileListHint);
+    SetColour(FileListBox1, QPalette::Base, Lime, true);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setToolTip(texts_.namesListHint);
+    SetColour(ListBox1, QPalette::Base, Aqua, true);
+    // Two columns: the entries run down the first column and on into the second.
+    ListBox1->setFlow(QListView::TopToBottom);
+    ListBox1->setWrapping(true);
+    ListBox1->setUniformItemSizes(true);
+    for (QListWidget* list : {FileListBox1, ListBox1}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this, list] { ListSelectionChanged(list); });
+    }
+    connect(FileListBox1, &QListWidget::doubleClicked, this, &Tkto::FileListBox1DblClick);
+    connect(ListBox1, &QListWidget::doubleClicked, this, &Tkto::ListBox1DblClick);
+
+    BitBtn2 = new QPushButton(NextButtonPicture(), texts_.next, this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), texts_.back, this);
+    for (QPushButton* button : {BitBtn2, BitBtn1}) {
+        button->setIconSize(QSize(32, 32));
+        button->setAutoDefault(true); // Enter on a focused button presses it
+        button->installEventFilter(this);
+    }
+    connect(BitBtn2, &QPushButton::clicked, this, &Tkto::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tkto::BitBtn1Click);
+
+    setTabOrder(FileListBox1, ListBox1);
+    setTabOrder(ListBox1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn1);
+
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Bevel4->setObjectName(QStringLiteral("Bevel4"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+
+    const RegistrationLayout l =
+        LayOutRegistration(titleGeometry, Label3->sizeHint(), Label4->sizeHint());
+    setGeometry(l.window);
+    Label1->setGeometry(l.label1);
+    Bevel1->setGeometry(l.bevel1);
+    Label3->setGeometry(l.label3);
+    FileListBox1->setGeometry(l.fileList);
+    Bevel4->setGeometry(l.bevel4);
+    ListBox1->setGeometry(l.namesList);
+    Label4->setGeometry(l.label4);
+    BitBtn1->setGeometry(l.backButton);
+    BitBtn2->setGeometry(l.nextButton);
+    Label6->setGeometry(l.help);
+    Label5->setGeometry(l.status);
+
+    QFont fileListFont = FileListBox1->font();
+    fileListFont.setPointSize(l.fileListPointSize);
+    FileListBox1->setFont(fileListFont);
+    QFont namesFont = ListBox1->font();
+    namesFont.setPointSize(l.namesListPointSize);
+    ListBox1->setFont(namesFont);
+    const int frames = 2 * ListBox1->frameWidth();
+    ListBox1->setGridSize(
+        QSize((l.namesList.width() - frames) / 2, QFontMetrics(namesFont).height() + 2));
+    QFont helpFont = Font(QStringLiteral("MS Sans Serif"));
+    helpFont.setPointSize(l.helpPointSize);
+    Label6->setFont(helpFont);
+
+    Label4->setEnabled(false);
+    Label5->clear();
+    BitBtn2->setEnabled(false);
+    ListBox1->setEnabled(false);
+}
+
+bool Tkto::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !reportingError_)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void Tkto::showEvent(QShowEvent* event) {
+    if (!folderRead_)
+        ReadFolder();
+    QWidget::showEvent(event);
+}
+
+void Tkto::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void Tkto::ReadFolder() {
+    folderRead_ = true;
+    folder_ = QDir::currentPath();
+    const QSignalBlocker blocker(FileListBox1);
+    FileListBox1->addItems(ClassList::ListFiles(folder_));
+}
+
+void Tkto::FormActivate() {
+    EmptyNamesList();
+    FileListBox1->setFocus();
+    if (FileListBox1->count() > 0)
+        ClearFileSelection();
+}
+
+void Tkto::FileListBox1Click() {
+    BitBtn2->setEnabled(false);
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    EmptyNamesList();
+    ListBox1->setEnabled(true);
+    const QString path = QDir(folder_).filePath(selected.first()->text());
+    const ClassList::Contents contents = ClassList::Read(path);
+    if (contents.status == ClassList::ReadStatus::CannotOpen)
+        return;
+    Label4->setEnabled(true);
+    ChosenFile = ClassList::FileText(path);
+    Label5->setText(texts_.fileReadPrefix + ChosenFile);
+
+    QStringList entries;
+    entries.reserve(contents.lines.size());
+    for (qsizetype i = 0; i < contents.lines.size(); ++i)
+        entries.append(ClassList::ListEntry(int(i + 1), contents.lines.at(i)));
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->addItems(entries);
+    }
+    if (contents.status == ClassList::ReadStatus::ReadError) {
+        reportingError_ = true;
+        QMessageBox::critical(this, texts_.windowTitle, contents.errorText);
+        reportingError_ = false;
+    }
+}
+
+void Tkto::FileListBox1DblClick() {
+    BitBtn2->setEnabled(false);
+    ListBox1->setEnabled(true);
+    ListBox1->setFocus();
+    if (ListBox1->count() > 0) {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->setCurrentRow(0);
+    }
+}
+
+void Tkto::FileListBox1KeyPress(QKeyEvent* key, bool& handled) {
+    const CharKey charKey = CharKeyOf(key);
+    if (charKey == CharKey::None)
+        return;
+    BitBtn2->setEnabled(false);
+    if (charKey == CharKey::Enter) {
+        handled = true;
+        if (Label4->isEnabled())
+            FileListBox1DblClick();
+    } else if (charKey == CharKey::Esc) {
+        handled = true;
+        close();
+    }
+}
+
+void Tkto::ListBox1Click() {
+    BitBtn2->setEnabled(false);
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (!selected.isEmpty())
+        Label5->setText(ChosenFile + selected.first()->text() + QLatin1Char('.'));
+}
+
+void Tkto::ListBox1DblClick() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    Label5->setText(texts_.choicePrefix + ChosenFile + selected.first()->text() + QLatin1Char('.'));
+    BitBtn2->setEnabled(true);
+    BitBtn2->setFocus();
+}
+
+void Tkto::ListBox1KeyPress(QKeyEvent* key, bool& handled) {
+    switch (CharKeyOf(key)) {
+    case CharKey::Enter:
+        handled = true;
+        ListBox1DblClick();
+        break;
+    case CharKey::Esc:
+        handled = true;
+        emit titleRequested();
+        break;
+    case CharKey::Other:
+        ListBox1Click();
+        break;
+    case CharKey::None:
+        break;
+    }
+}
+
+void Tkto::BitBtn2Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    NameLine = ClassList::PupilEntry(selected.first()->text(), ChosenFile);
+    ChosenFile = ClassList::ClassName(ChosenFile);
+    Label4->setEnabled(false);
+    Label5->clear();
+    BitBtn2->setEnabled(false);
+    FormActivate();
+    close();
+    emit pupilChosen(NameLine);
+}
+
+void Tkto::BitBtn2KeyPress(QKeyEvent* key, bool& handled) {
+    if (CharKeyOf(key) == CharKey::Esc) {
+        handled = true;
+        close();
+    }
+}
+
+void Tkto::BitBtn1Click() {
+    close();
+}
+
+void Tkto::FormClose() {
+    Label4->setEnabled(false);
+    Label5->clear();
+    BitBtn2->setEnabled(false);
+    EmptyNamesList();
+    ClearFileSelection();
+    FileListBox1->setFocus();
+}
+
+bool Tkto::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FileListBox1->viewport())
+        return ListMouseEvent(FileListBox1, event);
+    if (watched == ListBox1->viewport())
+        return ListMouseEvent(ListBox1, event);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool handled = false;
+    if (watched == FileListBox1)
+        FileListBox1KeyPress(key, handled);
+    else if (watched == ListBox1)
+        ListBox1KeyPress(key, handled);
+    else if (watched == BitBtn1 && CharKeyOf(key) != CharKey::Enter)
+        ListBox1KeyPress(key, handled);
+    else if (watched == BitBtn2)
+        BitBtn2KeyPress(key, handled);
+    return handled;
+}
+
+// A mouse click on an item is a Click, even on the item already selected. The selection that
+// the press moves counts only once the button is released, so one click reads a file once.
+bool Tkto::ListMouseEvent(QListWidget* list, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pressedList_ = list;
+        selectionMovedByPress_ = false;
+    } else if (event->type() == QEvent::MouseButtonRelease && pressedList_ == list) {
+        pressedList_ = nullptr;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (selectionMovedByPress_ || list->itemAt(at) != nullptr) {
+            if (list == FileListBox1)
+                FileListBox1Click();
+            else
+                ListBox1Click();
+        }
+    }
+    return false;
+}
+
+void Tkto::ListSelectionChanged(QListWidget* list) {
+    if (pressedList_ == list) {
+        selectionMovedByPress_ = true;
+        return;
+    }
+    if (list == FileListBox1)
+        FileListBox1Click();
+    else
+        ListBox1Click();
+}
+
+void Tkto::ClearFileSelection() {
+    const QSignalBlocker blocker(FileListBox1);
+    FileListBox1->clearSelection();
+    FileListBox1->setCurrentRow(-1);
+}
+
+void Tkto::EmptyNamesList() {
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->clear();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The registration screen. The pupil selects the class list file of his or her class, which is
+// read into the names list, then his or her own name, and confirms with Next. The screen keeps
+// no pupil data beyond the visit: Next hands the pupil entry on through pupilChosen() and resets
+// the screen for the next pupil.
+//
+// Input reaches the handlers this way: a mouse click on a list item, or a selection moved by the
+// keyboard, is that list's Click; a selection made by the program is not. Character keys (Enter,
+// Esc and printable keys) in the lists and on the buttons go to the KeyPress handlers through
+// the event filter. Enter on a focused button presses the button.
+
+#include "EditionTexts.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QKeyEvent;
+
+class Tkto : public QWidget {
+    Q_OBJECT
+
+public:
+    // Created hidden, placed once from the title screen's geometry.
+    Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent = nullptr);
+
+signals:
+    // Next: the pupil entry, "Surname Name (8a)", goes to the test screen, which starts the test.
+    // The screen has already closed itself.
+    void pupilChosen(const QString& pupilEntry);
+    // Esc in the names list or on Return: the title screen comes to the front, this screen stays
+    // open behind it as it is.
+    void titleRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const QRect& titleGeometry);
+    void FormActivate();
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+    void FileListBox1KeyPress(QKeyEvent* key, bool& handled);
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void ListBox1KeyPress(QKeyEvent* key, bool& handled);
+    void BitBtn2Click();
+    void BitBtn2KeyPress(QKeyEvent* key, bool& handled);
+    void BitBtn1Click();
+    void FormClose();
+
+    void ReadFolder();
+    bool ListMouseEvent(QListWidget* list, QEvent* event);
+    void ListSelectionChanged(QListWidget* list);
+    void ClearFileSelection();
+    void EmptyNamesList();
+
+    const RegistrationTexts& texts_;
+
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label4;
+    QFrame* Bevel4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QListWidget* FileListBox1;
+    QListWidget* ListBox1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn1;
+
+    QString folder_; // the working folder, taken when the screen is first shown
+    bool folderRead_ = false;
+    QString ChosenFile;                  // "8a.kl, ", cut to the class name on Next
+    QString NameLine;                    // the pupil entry handed on by Next
+    QListWidget* pressedList_ = nullptr; // a list under a held mouse button
+    bool selectionMovedByPress_ = false;
+    bool reportingError_ = false; // a message box of ours is open: its closing is no activation
+};
