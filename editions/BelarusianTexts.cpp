@@ -177,6 +177,15 @@ EditionTexts MakeBelarusianTexts() {
                                    "праграмы.   ");
     ti.exitQuestion = QStringLiteral("Вы сапраўды жадаеце скончыць работу з праграмай?");
 
+    ResultsScreenTexts& res = t.results;
+    res.windowTitle = QStringLiteral("Итог работы");
+    res.heading = QStringLiteral("Рэзультаты работы з тэсціруючай праграмай");
+    res.protocolHeading = QStringLiteral("Пратакол апошняй работы");
+    res.nextButton = QStringLiteral("Далей");
+    res.separator = QStringLiteral("------------------------------------------");
+    res.protocolNotSaved = QStringLiteral(
+        "Пратакол работы не ўдалося запісаць у файл \"%1\". Паведаміце пра гэта настаўніку. Паўтарыць запіс? (\"Не\": вярнуцца да застаўкі; пратакол будзе запісаны разам з наступным.)");
+
     return t;
 }
 

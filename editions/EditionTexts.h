@@ -191,6 +191,17 @@ struct TitleScreenTexts {
     QString exitQuestion;
 };
 
+// The results screen and the protocol file.
+struct ResultsScreenTexts {
+    QString windowTitle;
+    QString heading;         // Label2
+    QString protocolHeading; // Label3
+    QString nextButton;
+    QString separator;       // first line of every block in the protocol file
+    // Asked when the protocol file could not be written; %1 is the file name.
+    QString protocolNotSaved;
+};
+
 struct EditionTexts {
     QString editionCode; // "ru" or "be"
     EngineTexts engine;
@@ -204,6 +215,7 @@ struct EditionTexts {
     RegistrationTexts registration;
     TestScreenTexts testScreen;
     TitleScreenTexts title;
+    ResultsScreenTexts results;
 };
 
 const EditionTexts& RussianTexts();

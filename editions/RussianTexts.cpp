@@ -179,6 +179,15 @@ EditionTexts MakeRussianTexts() {
                                    "программы.   ");
     ti.exitQuestion = QStringLiteral("Вы действительно хотите закончить работу с программой?");
 
+    ResultsScreenTexts& res = t.results;
+    res.windowTitle = QStringLiteral("Итог работы");
+    res.heading = QStringLiteral("Результаты работы с тестирующей программой");
+    res.protocolHeading = QStringLiteral("Протокол работы в текущей сесии");
+    res.nextButton = QStringLiteral("Дальше");
+    res.separator = QStringLiteral("------------------------------------------");
+    res.protocolNotSaved = QStringLiteral(
+        "Протокол работы не удалось записать в файл \"%1\". Сообщите об этом учителю. Повторить запись? (\"Нет\": вернуться к заставке; протокол будет записан вместе со следующим.)");
+
     return t;
 }
 

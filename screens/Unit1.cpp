@@ -1,0 +1,143 @@
+#include "Unit1.h"
+
+#include "MessageBoxes.h"
+#include "ResultsLayout.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QFont Font(const QString& family, int pixels, bool bold, bool italic = false,
+           bool underline = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QLabel* CenteredLabel(QWidget* parent, const QString& name, const QRect& box, const QFont& font,
+                      const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(box);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
+               const QString& workingFolder)
+    : QWidget(nullptr, Qt::FramelessWindowHint), texts_(texts), protocol_(protocol),
+      protocolFile_(QDir(workingFolder).filePath(QStringLiteral("Protokol")),
+                    texts.results.separator) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts.results.windowTitle);
+    const ResultsLayout layout = LayOutResults(titleGeometry);
+    setGeometry(layout.window);
+
+    QFont gradeFont(QStringLiteral("Tahoma"));
+    gradeFont.setPointSize(layout.gradeMessagePoints);
+    gradeFont.setBold(true);
+    Label1 = CenteredLabel(this, QStringLiteral("Label1"), layout.gradeMessage, gradeFont, Qt::red);
+    Label2 = CenteredLabel(this, QStringLiteral("Label2"), layout.heading,
+                           Font(QStringLiteral("Times New Roman"), 27, true, true), Qt::darkBlue);
+    Label2->setText(texts.results.heading);
+    Label3 = CenteredLabel(this, QStringLiteral("Label3"), layout.protocolHeading,
+                           Font(QStringLiteral("Times New Roman"), 19, true, false, true),
+                           Qt::darkBlue);
+    Label3->setText(texts.results.protocolHeading);
+
+    Button1 = new QPushButton(texts.results.nextButton, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(layout.next);
+    Button1->setFont(Font(QStringLiteral("MS Sans Serif"), 16, true));
+    Button1->setAutoDefault(false);
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    Button2 = new QPushButton(this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(layout.focusCatcher);
+    Button2->setAutoDefault(false);
+    Button2->setFlat(true);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(layout.protocolList);
+    QFont listFont = Font(QStringLiteral("Courier New"), 13, false);
+    listFont.setStyleHint(QFont::TypeWriter);
+    listFont.setFixedPitch(true);
+    ListBox1->setFont(listFont);
+    ListBox1->setUniformItemSizes(true);
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, ListBox1);
+}
+
+void TForm1::ShowResults(const QString& gradeMessage) {
+    Label1->setText(gradeMessage);
+    ListBox1->clear();
+    ListBox1->addItems(protocol_);
+    for (int i = 0; i < ListBox1->count(); ++i)
+        ListBox1->item(i)->setSizeHint(QSize(0, 16));
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
+void TForm1::FormActivate() {
+    emit activated();
+    Button2->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Button2->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Any character key on Next closes the screen, Enter and Esc included; the key is taken
+    // here so that Enter does not also press the button a second time.
+    if (watched == Button1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty()) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::SaveProtocol() {
+    while (!protocolFile_.Save(protocol_)) {
+        // Nothing is lost: on No the block is kept and written in front of the next one.
+        const QString question =
+            texts_.results.protocolNotSaved.arg(QDir::toNativeSeparators(protocolFile_.Path()));
+        if (!MessageBoxes::AskYesNo(this, texts_.engine, question)) {
+            protocolFile_.Keep(protocol_);
+            return true;
+        }
+    }
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    SaveProtocol();
+    ListBox1->clear();
+    event->accept();
+    emit closedToTitle();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The results screen: the grade message and the protocol of the test just finished. Next saves
+// the protocol as one block to "Protokol", empties the list and brings the title screen back.
+// The screen comes up with the focus on a 1 x 1 button without action, so a key typed ahead
+// does not close it at once.
+
+#include "EditionTexts.h"
+#include "ProtocolFile.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
+           const QString& workingFolder = QStringLiteral("."));
+
+    // The end of a test: the grade message and the protocol list, then the screen in front.
+    void ShowResults(const QString& gradeMessage);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QListWidget* ListBox1;
+
+signals:
+    // The screen became active: the finished test's screen goes out of sight.
+    void activated();
+    // The protocol is saved (or kept for later) and the title screen is to come back.
+    void closedToTitle();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormActivate();
+    // Saves the protocol; false while it could not be written and should be tried again.
+    bool SaveProtocol();
+
+    const EditionTexts& texts_;
+    QStringList& protocol_;
+    ProtocolFile protocolFile_;
+};
