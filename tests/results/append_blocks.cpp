@@ -1,0 +1,23 @@
+// Appends protocol blocks to a file as one computer of a classroom would: append_blocks <file>
+// <computer> <blocks>. Every block holds 40 lines naming the computer and the block.
+
+#include "ProtocolFile.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4)
+        return 2;
+    ProtocolFile file(args[1], QStringLiteral("------------------------------------------"));
+    const int blocks = args[3].toInt();
+    for (int b = 0; b < blocks; ++b) {
+        QStringList protocol;
+        for (int line = 0; line < 40; ++line)
+            protocol << QStringLiteral("%1 block %2 line %3 Ученик").arg(args[2]).arg(b).arg(line);
+        if (!file.Save(protocol))
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,206 @@
+// The results screen: its layout, the focus that keeps a typed-ahead key from closing it, and
+// the protocol saved as one block per test to "Protokol", also when the file cannot be written.
+
+#include "ModalAnswerer.h"
+#include "ResultsLayout.h"
+#include "Unit1.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kSeparator(42, QLatin1Char('-'));
+
+QByteArray Cp1251Lines(const QStringList& lines) {
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += encoder.encode(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ResultsRig {
+    QTemporaryDir folder;
+    QStringList protocol;
+    TForm1 screen{QRect(0, 0, 1024, 768), RussianTexts(), protocol, folder.path()};
+    QString ProtokolPath() const { return folder.filePath(QStringLiteral("Protokol")); }
+
+    void FinishTest(const QStringList& lines) {
+        protocol = lines;
+        screen.ShowResults(QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    }
+};
+
+} // namespace
+
+class ResultsScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutFollowsTheTitleScreen_data();
+    void layoutFollowsTheTitleScreen();
+    void showsGradeMessageAndProtocol();
+    void keyTypedAheadDoesNotClose_data();
+    void keyTypedAheadDoesNotClose();
+    void letterOnNextSavesOneBlockAndReturnsToTitle();
+    void laterPupilsAddTheirBlocksBelow();
+    void protocolThatCannotBeWrittenIsKeptNotLost();
+    void retryAddsNoSecondBlankLine();
+};
+
+void ResultsScreenTest::layoutFollowsTheTitleScreen_data() {
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("heading");
+    QTest::addColumn<QRect>("gradeMessage");
+    QTest::addColumn<QRect>("protocolHeading");
+    QTest::addColumn<QRect>("list");
+    QTest::addColumn<QRect>("next");
+    QTest::addColumn<int>("points");
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(50, 50, 701, 501)
+                               << QRect(38, 20, 625, 41) << QRect(34, 81, 633, 105)
+                               << QRect(42, 186, 617, 25) << QRect(20, 221, 661, 210)
+                               << QRect(584, 440, 97, 41) << 12;
+    QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QRect(50, 50, 925, 669)
+                                << QRect(150, 20, 625, 41) << QRect(146, 81, 633, 105)
+                                << QRect(154, 186, 617, 25) << QRect(20, 221, 885, 378)
+                                << QRect(808, 608, 97, 41) << 14;
+}
+
+void ResultsScreenTest::layoutFollowsTheTitleScreen() {
+    QFETCH(QRect, title);
+    QFETCH(QRect, window);
+    QFETCH(QRect, heading);
+    QFETCH(QRect, gradeMessage);
+    QFETCH(QRect, protocolHeading);
+    QFETCH(QRect, list);
+    QFETCH(QRect, next);
+    QFETCH(int, points);
+    const ResultsLayout l = LayOutResults(title);
+    QCOMPARE(l.window, window);
+    QCOMPARE(l.heading, heading);
+    QCOMPARE(l.gradeMessage, gradeMessage);
+    QCOMPARE(l.protocolHeading, protocolHeading);
+    QCOMPARE(l.protocolList, list);
+    QCOMPARE(l.next, next);
+    QCOMPARE(l.focusCatcher, QRect(520, 336, 1, 1));
+    QCOMPARE(l.gradeMessagePoints, points);
+}
+
+void ResultsScreenTest::showsGradeMessageAndProtocol() {
+    ResultsRig rig;
+    QSignalSpy activated(&rig.screen, &TForm1::activated);
+    rig.FinishTest({QStringLiteral("Иванов Иван (8a)"), QStringLiteral("Задание 1")});
+    QCOMPARE(rig.screen.Label1->text(), QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
+    QCOMPARE(rig.screen.Label2->text(), QStringLiteral("Результаты работы с тестирующей программой"));
+    QCOMPARE(rig.screen.Label3->text(), QStringLiteral("Протокол работы в текущей сесии"));
+    QCOMPARE(rig.screen.Button1->text(), QStringLiteral("Дальше"));
+    QCOMPARE(rig.screen.ListBox1->count(), 2);
+    QCOMPARE(rig.screen.ListBox1->item(1)->text(), QStringLiteral("Задание 1"));
+    QVERIFY(rig.screen.ListBox1->font().fixedPitch());
+    QVERIFY(activated.count() >= 1);
+}
+
+void ResultsScreenTest::keyTypedAheadDoesNotClose_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("letter") << int(Qt::Key_A);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void ResultsScreenTest::keyTypedAheadDoesNotClose() {
+    QFETCH(int, key);
+    ResultsRig rig;
+    rig.FinishTest({QStringLiteral("line")});
+    QTRY_VERIFY(rig.screen.Button2->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(rig.screen.isVisible());
+    QVERIFY(!QFile::exists(rig.ProtokolPath()));
+}
+
+void ResultsScreenTest::letterOnNextSavesOneBlockAndReturnsToTitle() {
+    ResultsRig rig;
+    QSignalSpy toTitle(&rig.screen, &TForm1::closedToTitle);
+    rig.FinishTest({QStringLiteral("Иванов Иван (8a)"), QStringLiteral("Балл: 1 из 1")});
+    rig.screen.Button1->setFocus();
+    QTest::keyClick(rig.screen.Button1, Qt::Key_D);
+    QVERIFY(!rig.screen.isVisible());
+    QCOMPARE(toTitle.count(), 1);
+    QVERIFY(rig.protocol.isEmpty());
+    QCOMPARE(rig.screen.ListBox1->count(), 0);
+    QCOMPARE(FileBytes(rig.ProtokolPath()),
+             Cp1251Lines({kSeparator, QStringLiteral("Иванов Иван (8a)"),
+                          QStringLiteral("Балл: 1 из 1"), QStringLiteral(" ")}));
+}
+
+void ResultsScreenTest::laterPupilsAddTheirBlocksBelow() {
+    ResultsRig rig;
+    rig.FinishTest({QStringLiteral("первый")});
+    QTest::mouseClick(rig.screen.Button1, Qt::LeftButton);
+    rig.FinishTest({QStringLiteral("другі"), QStringLiteral("ещё")});
+    rig.screen.Button1->setFocus();
+    QTest::keyClick(rig.screen.Button1, Qt::Key_Return);
+    QCOMPARE(FileBytes(rig.ProtokolPath()),
+             Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" "), kSeparator,
+                          QStringLiteral("другі"), QStringLiteral("ещё"), QStringLiteral(" ")}));
+}
+
+void ResultsScreenTest::protocolThatCannotBeWrittenIsKeptNotLost() {
+    ResultsRig rig;
+    // A folder where the file should be stops root as well as anyone else.
+    QVERIFY(QDir(rig.folder.path()).mkdir(QStringLiteral("Protokol")));
+    ModalAnswerer answerer({QStringLiteral("Нет")});
+    QSignalSpy toTitle(&rig.screen, &TForm1::closedToTitle);
+    rig.FinishTest({QStringLiteral("первый")});
+    QTest::mouseClick(rig.screen.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Protokol")));
+    QCOMPARE(answerer.buttons.first(), QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    // The way back to the title screen stays open.
+    QCOMPARE(toTitle.count(), 1);
+    QVERIFY(!rig.screen.isVisible());
+
+    // Once the file can be written again, the kept block goes out in front of the next one.
+    QVERIFY(QDir(rig.folder.path()).rmdir(QStringLiteral("Protokol")));
+    rig.FinishTest({QStringLiteral("второй")});
+    QTest::mouseClick(rig.screen.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(FileBytes(rig.ProtokolPath()),
+             Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" "), kSeparator,
+                          QStringLiteral("второй"), QStringLiteral(" ")}));
+}
+
+void ResultsScreenTest::retryAddsNoSecondBlankLine() {
+    ResultsRig rig;
+    QVERIFY(QDir(rig.folder.path()).mkdir(QStringLiteral("Protokol")));
+    ModalAnswerer answerer({QStringLiteral("Да"), QStringLiteral("Да")});
+    int boxes = 0;
+    // The teacher frees the file while the second question is open; Yes then saves.
+    answerer.beforeAnswer = [&] {
+        if (++boxes == 2)
+            QDir(rig.folder.path()).rmdir(QStringLiteral("Protokol"));
+    };
+    rig.FinishTest({QStringLiteral("первый")});
+    QTest::mouseClick(rig.screen.Button1, Qt::LeftButton);
+    QCOMPARE(boxes, 2);
+    QCOMPARE(FileBytes(rig.ProtokolPath()),
+             Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" ")}));
+    QVERIFY(!rig.screen.isVisible());
+}
+
+QTEST_MAIN(ResultsScreenTest)
+#include "tst_results_screen.moc"

@@ -1,0 +1,59 @@
+// Several computers that share one working folder append their protocol blocks to the same file
+// at the same moment; every block must come out whole, never interleaved with another.
+
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SharedFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void blocksFromSeveralComputersNeverInterleave();
+};
+
+void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Protokol"));
+    const int computers = 6;
+    const int blocks = 150;
+    QList<QProcess*> processes;
+    for (int c = 0; c < computers; ++c) {
+        auto* process = new QProcess(this);
+        process->start(QStringLiteral(APPEND_BLOCKS),
+                       {path, QStringLiteral("PC%1").arg(c), QString::number(blocks)});
+        processes << process;
+    }
+    for (QProcess* process : processes) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
+    const QStringList lines =
+        QString(QStringDecoder("windows-1251").decode(bytes)).split(QStringLiteral("\r\n"));
+    // Each block: the separator, 40 lines of one computer and one block in order, a blank.
+    const int blockLines = 42;
+    QCOMPARE(lines.size() - 1, computers * blocks * blockLines);
+    QMap<QString, int> nextBlock;
+    for (int at = 0; at + blockLines <= lines.size() - 1; at += blockLines) {
+        QCOMPARE(lines[at], QString(42, QLatin1Char('-')));
+        const QString computer = lines[at + 1].section(QLatin1Char(' '), 0, 0);
+        const int block = nextBlock.value(computer, 0);
+        for (int line = 0; line < 40; ++line)
+            QCOMPARE(lines[at + 1 + line],
+                     QStringLiteral("%1 block %2 line %3 Ученик").arg(computer).arg(block).arg(line));
+        QCOMPARE(lines[at + 41], QStringLiteral(" "));
+        nextBlock[computer] = block + 1;
+    }
+    QCOMPARE(nextBlock.size(), computers);
+}
+
+QTEST_GUILESS_MAIN(SharedFolderTest)
+#include "tst_shared_folder.moc"
