@@ -1,0 +1,257 @@
+// The class list reader: how the bytes of a "*.kl" file become names, which files are offered,
+// and the texts derived from a file name and a line.
+
+#include "ClassList.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Gives the bytes it holds, then fails as a disk read error would.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray bytes) : bytes_(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (bytes_.isEmpty()) {
+            setErrorString(QStringLiteral("sector not found"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(maxSize, bytes_.size());
+        memcpy(data, bytes_.constData(), size_t(n));
+        bytes_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+};
+
+} // namespace
+
+class ClassListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesOfAFile_data();
+    void linesOfAFile();
+    void aFileIsReadAsItsBytes();
+    void garbageGivesOneLinePerLineEnd();
+    void aHundredThousandLinesAreAllRead();
+    void aFileThatCannotBeOpenedGivesNothing_data();
+    void aFileThatCannotBeOpenedGivesNothing();
+    void aReadErrorKeepsTheWholeLinesBeforeIt();
+    void derivedTexts_data();
+    void derivedTexts();
+    void onlyOrdinaryClassListFilesAreOffered();
+};
+
+void ClassListTest::linesOfAFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    // "Иванов Пётр" and "Ёлкина Яна" in Windows-1251.
+    const QByteArray ivanov("\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xB8\xF2\xF0");
+    const QByteArray yolkina("\xA8\xEB\xEA\xE8\xED\xE0 \xDF\xED\xE0");
+    const QString ivanovText = QStringLiteral("Иванов Пётр");
+    const QString yolkinaText = QStringLiteral("Ёлкина Яна");
+
+    QTest::newRow("CR LF after every line, the last too")
+        << QByteArray("Ann\r\nBob\r\nCid\r\n") << QStringList{"Ann", "Bob", "Cid"};
+    QTest::newRow("no line end after the last line")
+        << QByteArray("Ann\r\nBob\r\nCid") << QStringList{"Ann", "Bob", "Cid"};
+    QTest::newRow("bare LF ends lines like CR LF")
+        << QByteArray("Ann\nBob\r\nCid\n") << QStringList{"Ann", "Bob", "Cid"};
+    QTest::newRow("Cyrillic names in Windows-1251")
+        << (ivanov + "\r\n" + yolkina + "\r\n") << QStringList{ivanovText, yolkinaText};
+    QTest::newRow("empty line in the middle is an empty name")
+        << QByteArray("Ann\r\n\r\nCid\r\n") << QStringList{"Ann", "", "Cid"};
+    QTest::newRow("blanks around a name are kept")
+        << QByteArray("  Ann  \r\n\tBob \r\n") << QStringList{"  Ann  ", "\tBob "};
+    QTest::newRow("Ctrl+Z ends the file") << QByteArray("Ann\r\nBob\r\n\x1A"
+                                                        "Cid\r\nDan\r\n")
+                                          << QStringList{"Ann", "Bob"};
+    QTest::newRow("Ctrl+Z in the middle of a line ends it") << QByteArray("Ann\r\nBo\x1A"
+                                                                          "b\r\n")
+                                                            << QStringList{"Ann", "Bo"};
+    QTest::newRow("Ctrl+Z at the start leaves nothing") << QByteArray("\x1A"
+                                                                      "Ann\r\n")
+                                                        << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("a single line end is one empty name") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("a CR not before LF stays in the name")
+        << QByteArray("An\rn\r\nBob\r") << QStringList{"An\rn", "Bob\r"};
+    QTest::newRow("the undefined byte 0x98 becomes U+0098")
+        << QByteArray("A\x98"
+                      "n\r\n")
+        << QStringList{QStringLiteral("A") + QChar(0x98) + QStringLiteral("n")};
+    QTest::newRow("a zero byte stays in the name")
+        << QByteArray("A\0n\r\n", 5) << QStringList{QStringLiteral("A") + QChar(0) + "n"};
+}
+
+// Lines end with CR LF or LF, Ctrl+Z ends the file, and nothing is trimmed or skipped.
+void ClassListTest::linesOfAFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ClassList::Lines(bytes), lines);
+}
+
+// Reading a file gives the lines of its bytes.
+void ClassListTest::aFileIsReadAsItsBytes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("8a.kl"));
+    WriteFile(path, QByteArray("Ann\r\n\xCF\xB8\xF2\xF0\r\n\x1A\r\n"));
+    const ClassList::Contents contents = ClassList::Read(path);
+    QCOMPARE(contents.status, ClassList::ReadStatus::Read);
+    QCOMPARE(contents.lines, (QStringList{"Ann", QStringLiteral("Пётр")}));
+}
+
+// Any bytes are read without harm: one line per LF before the first Ctrl+Z, plus an unended
+// last line, and no line holds a line feed.
+void ClassListTest::garbageGivesOneLinePerLineEnd() {
+    QRandomGenerator random(1251);
+    for (int round = 0; round < 50; ++round) {
+        QByteArray bytes(int(random.bounded(1, 4000)), Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+        const QByteArray text =
+            bytes.left(bytes.indexOf('\x1A') < 0 ? bytes.size() : bytes.indexOf('\x1A'));
+        const qsizetype expected =
+            text.count('\n') + (text.isEmpty() || text.endsWith('\n') ? 0 : 1);
+        const QStringList lines = ClassList::Lines(bytes);
+        QCOMPARE(lines.size(), expected);
+        for (const QString& line : lines)
+            QVERIFY(!line.contains(QLatin1Char('\n')));
+    }
+}
+
+void ClassListTest::aHundredThousandLinesAreAllRead() {
+    QByteArray bytes;
+    for (int i = 1; i <= 100000; ++i)
+        bytes += "Name " + QByteArray::number(i) + "\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.kl"));
+    WriteFile(path, bytes);
+    const ClassList::Contents contents = ClassList::Read(path);
+    QCOMPARE(contents.status, ClassList::ReadStatus::Read);
+    QCOMPARE(contents.lines.size(), 100000);
+    QCOMPARE(contents.lines.first(), QStringLiteral("Name 1"));
+    QCOMPARE(contents.lines.at(65535), QStringLiteral("Name 65536"));
+    QCOMPARE(contents.lines.last(), QStringLiteral("Name 100000"));
+}
+
+void ClassListTest::aFileThatCannotBeOpenedGivesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file removed after the folder was read") << "removed";
+    QTest::newRow("a folder named like a class list") << "folder";
+}
+
+// A class list that cannot be opened reports so and gives no lines.
+void ClassListTest::aFileThatCannotBeOpenedGivesNothing() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("8a.kl"));
+    WriteFile(path, "Ann\r\n");
+    QCOMPARE(ClassList::ListFiles(dir.path()), QStringList{"8a.kl"});
+    QVERIFY(QFile::remove(path));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("8a.kl")));
+    const ClassList::Contents contents = ClassList::Read(path);
+    QCOMPARE(contents.status, ClassList::ReadStatus::CannotOpen);
+    QVERIFY(contents.lines.isEmpty());
+}
+
+// A read error keeps the lines read before it; the line it broke off is not a name.
+void ClassListTest::aReadErrorKeepsTheWholeLinesBeforeIt() {
+    FailingDevice device(QByteArray("Ann\r\nBob\r\nCi"));
+    const ClassList::Contents contents = ClassList::Read(device);
+    QCOMPARE(contents.status, ClassList::ReadStatus::ReadError);
+    QCOMPARE(contents.lines, (QStringList{"Ann", "Bob"}));
+    QCOMPARE(contents.errorText, QStringLiteral("sector not found"));
+}
+
+void ClassListTest::derivedTexts_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("listEntry");
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("pupilEntry");
+
+    QTest::newRow("third line of 8a.kl") << "/school/8a.kl" << 3 << "Surname Name"
+                                         << "3. Surname Name"
+                                         << "8a.kl, "
+                                         << "8a"
+                                         << "Surname Name (8a)";
+    QTest::newRow("class name is cut at the first full stop") << "8.A.kl" << 1 << "Surname Name"
+                                                              << "1. Surname Name"
+                                                              << "8.A.kl, "
+                                                              << "8"
+                                                              << "Surname Name (8)";
+    QTest::newRow("full stops in the name stay") << "/w/9b.kl" << 12 << "Pushkin A. S."
+                                                 << "12. Pushkin A. S."
+                                                 << "9b.kl, "
+                                                 << "9b"
+                                                 << "Pushkin A. S. (9b)";
+    QTest::newRow("empty line gives a blank before the bracket") << "/w/7v.kl" << 2 << ""
+                                                                 << "2. "
+                                                                 << "7v.kl, "
+                                                                 << "7v"
+                                                                 << " (7v)";
+    QTest::newRow("blanks around the name stay") << "/w/7v.kl" << 100 << " Ann "
+                                                 << "100.  Ann "
+                                                 << "7v.kl, "
+                                                 << "7v"
+                                                 << " Ann  (7v)";
+    QTest::newRow("Cyrillic file and name")
+        << QStringLiteral("/w/8б.kl") << 1 << QStringLiteral("Иванов Пётр")
+        << QStringLiteral("1. Иванов Пётр") << QStringLiteral("8б.kl, ") << QStringLiteral("8б")
+        << QStringLiteral("Иванов Пётр (8б)");
+}
+
+// The list entry, the file text, the class name and the pupil entry of one line of one file.
+void ClassListTest::derivedTexts() {
+    QFETCH(QString, path);
+    QFETCH(int, number);
+    QFETCH(QString, line);
+    QFETCH(QString, listEntry);
+    QFETCH(QString, fileText);
+    QFETCH(QString, className);
+    QFETCH(QString, pupilEntry);
+    QCOMPARE(ClassList::ListEntry(number, line), listEntry);
+    QCOMPARE(ClassList::FileText(path), fileText);
+    QCOMPARE(ClassList::ClassName(fileText), className);
+    QCOMPARE(ClassList::PupilEntry(listEntry, fileText), pupilEntry);
+}
+
+// Ordinary and read-only "*.kl" files are offered, sorted; hidden files, folders and other
+// names are not.
+void ClassListTest::onlyOrdinaryClassListFilesAreOffered() {
+    QTemporaryDir dir;
+    for (const char* name :
+         {"b.kl", "A.kl", "a2.kl", "C.KL", "a.kl", ".hidden.kl", "notes.txt", "8a.kl.bak", "kl"})
+        WriteFile(dir.filePath(QString::fromLatin1(name)), "Ann\r\n");
+    QFile::setPermissions(dir.filePath(QStringLiteral("b.kl")), QFile::ReadOwner | QFile::ReadUser);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.kl")));
+    QCOMPARE(ClassList::ListFiles(dir.path()),
+             (QStringList{"A.kl", "a.kl", "a2.kl", "b.kl", "C.KL"}));
+}
+
+QTEST_GUILESS_MAIN(ClassListTest)
+#include "tst_class_list.moc"

@@ -1,0 +1,536 @@
+// The registration screen driven by real key presses and mouse clicks: its states from no class
+// list read to a chosen name, the hand-over of the pupil entry, and the way back to the title.
+
+#include "EditionTexts.h"
+#include "kto_u.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QRect TitleGeometry(0, 0, 800, 600);
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The controls of one screen, found by their names as a test of the names too.
+struct Controls {
+    explicit Controls(Tkto& kto)
+        : files(kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"))),
+          names(kto.findChild<QListWidget*>(QStringLiteral("ListBox1"))),
+          label4(kto.findChild<QLabel*>(QStringLiteral("Label4"))),
+          status(kto.findChild<QLabel*>(QStringLiteral("Label5"))),
+          help(kto.findChild<QLabel*>(QStringLiteral("Label6"))),
+          next(kto.findChild<QPushButton*>(QStringLiteral("BitBtn2"))),
+          back(kto.findChild<QPushButton*>(QStringLiteral("BitBtn1"))) {}
+
+    QListWidget* files;
+    QListWidget* names;
+    QLabel* label4;
+    QLabel* status;
+    QLabel* help;
+    QPushButton* next;
+    QPushButton* back;
+
+    QStringList Names() const {
+        QStringList texts;
+        for (int i = 0; i < names->count(); ++i)
+            texts.append(names->item(i)->text());
+        return texts;
+    }
+    QString HighlightedName() const {
+        const auto selected = names->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    }
+    bool AnyFileSelected() const { return !files->selectedItems().isEmpty(); }
+};
+
+QPoint ItemCentre(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    return list->visualItemRect(list->item(row)).center();
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
+}
+
+// A double click as the window system delivers it: press, release, double click, release.
+void DoubleClickItem(QListWidget* list, int row) {
+    const QPoint at = ItemCentre(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+int RowOf(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : list->row(found.first());
+}
+
+} // namespace
+
+class KtoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typicalKeyboardPathHandsOverThePupilAndResets();
+    void doubleClickOnAFileGoesToTheNamesListWithoutAClick();
+    void enterInTheFileListBeforeAnyClassListDoesNothing();
+    void movingTheHighlightAfterAChoiceDisablesNext_data();
+    void movingTheHighlightAfterAChoiceDisablesNext();
+    void selectingAnotherFileReplacesTheNames();
+    void clickingTheSameFileReadsItAgain();
+    void closingResetsTheScreen_data();
+    void closingResetsTheScreen();
+    void escapeToTheTitleLeavesTheScreenOpen_data();
+    void escapeToTheTitleLeavesTheScreenOpen();
+    void characterKeyOnReturnShowsTheHighlightedEntry();
+    void doubleClickOnANameAndNextByMouse();
+    void tabSkipsDisabledControls();
+    void badClassListsLeaveTheScreenUsable_data();
+    void badClassListsLeaveTheScreenUsable();
+    void aFolderWithoutClassLists();
+    void helpTextOfEachEdition_data();
+    void helpTextOfEachEdition();
+
+private:
+    // Shows the screen over a stand-in title screen and waits until it is the active window.
+    void Open(Tkto& kto);
+    // Brings the stand-in title screen to the front, then the registration screen again.
+    void Reactivate(Tkto& kto);
+    // The keyboard path up to a chosen name: file 8a.kl, second name.
+    void ChooseSurnameName(Tkto& kto);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<QWidget> title_;
+    QString startFolder_;
+};
+
+void KtoTest::init() {
+    startFolder_ = QDir::currentPath();
+    folder_ = std::make_unique<QTemporaryDir>();
+    WriteFile(folder_->filePath(QStringLiteral("7b.kl")), "Alpha Al\r\nBeta Be\r\n");
+    WriteFile(folder_->filePath(QStringLiteral("8a.kl")),
+              "Ivanov Ivan\r\nSurname Name\r\nPushkin A. S.\r\n");
+    QDir::setCurrent(folder_->path());
+    title_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    title_->setGeometry(TitleGeometry);
+    title_->show();
+}
+
+void KtoTest::cleanup() {
+    title_.reset();
+    QDir::setCurrent(startFolder_);
+    folder_.reset();
+}
+
+void KtoTest::Open(Tkto& kto) {
+    kto.show();
+    kto.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&kto));
+}
+
+void KtoTest::Reactivate(Tkto& kto) {
+    title_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(title_.get()));
+    Open(kto);
+}
+
+void KtoTest::ChooseSurnameName(Tkto& kto) {
+    Controls c(kto);
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QTest::keyClick(c.names, Qt::Key_Down);
+    QTest::keyClick(c.names, Qt::Key_Return);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 2. Surname Name."));
+}
+
+// Arrows in the file list read each file, Enter goes to the names, arrows highlight, Enter
+// chooses, Enter presses Next: the test screen gets "Surname Name (8a)" and the screen closes,
+// ready for the next pupil.
+void KtoTest::typicalKeyboardPathHandsOverThePupilAndResets() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    Open(kto);
+    Controls c(kto);
+    QCOMPARE(c.files->count(), 2);
+    QVERIFY(c.files->hasFocus());
+    QVERIFY(!c.names->isEnabled());
+    QVERIFY(!c.label4->isEnabled());
+
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QCOMPARE(c.Names(), (QStringList{"1. Alpha Al", "2. Beta Be"}));
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 7b.kl, "));
+    QVERIFY(c.label4->isEnabled());
+    QVERIFY(c.names->isEnabled());
+
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QCOMPARE(c.Names(), (QStringList{"1. Ivanov Ivan", "2. Surname Name", "3. Pushkin A. S."}));
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 8a.kl, "));
+
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QVERIFY(c.names->hasFocus());
+    QCOMPARE(c.HighlightedName(), QStringLiteral("1. Ivanov Ivan"));
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 8a.kl, "));
+
+    QTest::keyClick(c.names, Qt::Key_Down);
+    QCOMPARE(c.HighlightedName(), QStringLiteral("2. Surname Name"));
+    QCOMPARE(c.status->text(), QStringLiteral("8a.kl, 2. Surname Name."));
+    QVERIFY(!c.next->isEnabled());
+
+    QTest::keyClick(c.names, Qt::Key_Return);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 2. Surname Name."));
+    QVERIFY(c.next->isEnabled());
+    QVERIFY(c.next->hasFocus());
+    QCOMPARE(chosen.count(), 0);
+
+    QTest::keyClick(c.next, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("Surname Name (8a)"));
+    QVERIFY(!kto.isVisible());
+
+    // The next pupil.
+    Reactivate(kto);
+    QVERIFY(!c.AnyFileSelected());
+    QCOMPARE(c.names->count(), 0);
+    QVERIFY(c.names->isEnabled());
+    QVERIFY(!c.label4->isEnabled());
+    QCOMPARE(c.status->text(), QString());
+    QVERIFY(!c.next->isEnabled());
+    QVERIFY(c.files->hasFocus());
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QCOMPARE(c.Names(), (QStringList{"1. Alpha Al", "2. Beta Be"}));
+}
+
+// The double click's first click reads the file; the highlight the program puts on the first
+// name is no click, so the status line still names the file and Next stays disabled.
+void KtoTest::doubleClickOnAFileGoesToTheNamesListWithoutAClick() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    DoubleClickItem(c.files, 1);
+    QCOMPARE(c.names->count(), 3);
+    QVERIFY(c.names->hasFocus());
+    QCOMPARE(c.HighlightedName(), QStringLiteral("1. Ivanov Ivan"));
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 8a.kl, "));
+    QVERIFY(!c.next->isEnabled());
+}
+
+void KtoTest::enterInTheFileListBeforeAnyClassListDoesNothing() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QVERIFY(c.files->hasFocus());
+    QVERIFY(!c.names->isEnabled());
+    QVERIFY(!c.AnyFileSelected());
+    QCOMPARE(c.status->text(), QString());
+    QVERIFY(kto.isVisible());
+}
+
+void KtoTest::movingTheHighlightAfterAChoiceDisablesNext_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("arrow key") << "arrow";
+    QTest::newRow("click on another name") << "click";
+    QTest::newRow("character key") << "character";
+}
+
+// Any move of the highlight after a choice takes the choice back; choosing again gives it.
+void KtoTest::movingTheHighlightAfterAChoiceDisablesNext() {
+    QFETCH(QString, how);
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    ChooseSurnameName(kto);
+    QVERIFY(c.next->isEnabled());
+
+    if (how == QLatin1String("arrow")) {
+        QTest::keyClick(c.names, Qt::Key_Down);
+    } else if (how == QLatin1String("click")) {
+        ClickItem(c.names, 2);
+    } else {
+        c.names->setFocus();
+        QTest::keyClick(c.names, Qt::Key_3);
+    }
+    QVERIFY(!c.next->isEnabled());
+    QCOMPARE(c.status->text(), QStringLiteral("8a.kl, ") + c.HighlightedName() + ".");
+
+    DoubleClickItem(c.names, 2);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 3. Pushkin A. S.."));
+    QVERIFY(c.next->isEnabled());
+    QVERIFY(c.next->hasFocus());
+}
+
+void KtoTest::selectingAnotherFileReplacesTheNames() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    ChooseSurnameName(kto);
+    ClickItem(c.files, 0);
+    QVERIFY(!c.next->isEnabled());
+    QCOMPARE(c.Names(), (QStringList{"1. Alpha Al", "2. Beta Be"}));
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 7b.kl, "));
+}
+
+// A click on the file already selected reads it again, numbering from 1.
+void KtoTest::clickingTheSameFileReadsItAgain() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    ClickItem(c.files, 1);
+    QCOMPARE(c.names->count(), 3);
+    WriteFile(folder_->filePath(QStringLiteral("8a.kl")), "New One\r\nNew Two\r\n");
+    ClickItem(c.files, 1);
+    QCOMPARE(c.Names(), (QStringList{"1. New One", "2. New Two"}));
+}
+
+void KtoTest::closingResetsTheScreen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return button clicked") << "return";
+    QTest::newRow("Esc in the file list") << "escFiles";
+    QTest::newRow("Esc on Next") << "escNext";
+}
+
+// Return, Esc in the file list and Esc on Next close the screen and reset it; the names list
+// stays enabled.
+void KtoTest::closingResetsTheScreen() {
+    QFETCH(QString, how);
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    QSignalSpy toTitle(&kto, &Tkto::titleRequested);
+    Open(kto);
+    Controls c(kto);
+    ChooseSurnameName(kto);
+
+    if (how == QLatin1String("return")) {
+        QTest::mouseClick(c.back, Qt::LeftButton);
+    } else if (how == QLatin1String("escFiles")) {
+        c.files->setFocus();
+        QTest::keyClick(c.files, Qt::Key_Escape);
+    } else {
+        QVERIFY(c.next->hasFocus());
+        QTest::keyClick(c.next, Qt::Key_Escape);
+    }
+    QVERIFY(!kto.isVisible());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(toTitle.count(), 0);
+    QVERIFY(!c.label4->isEnabled());
+    QCOMPARE(c.status->text(), QString());
+    QVERIFY(!c.next->isEnabled());
+    QCOMPARE(c.names->count(), 0);
+    QVERIFY(c.names->isEnabled());
+    QVERIFY(!c.AnyFileSelected());
+}
+
+void KtoTest::escapeToTheTitleLeavesTheScreenOpen_data() {
+    QTest::addColumn<bool>("onReturnButton");
+    QTest::newRow("Esc in the names list") << false;
+    QTest::newRow("Esc on the Return button") << true;
+}
+
+// Esc in the names list or on Return asks for the title screen and leaves this screen as it
+// is; coming back empties the names and the file selection but keeps the status line, and a
+// Next left enabled then does nothing.
+void KtoTest::escapeToTheTitleLeavesTheScreenOpen() {
+    QFETCH(bool, onReturnButton);
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    QSignalSpy toTitle(&kto, &Tkto::titleRequested);
+    Open(kto);
+    Controls c(kto);
+    ChooseSurnameName(kto);
+    QWidget* target = c.names;
+    if (onReturnButton)
+        target = c.back;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCOMPARE(toTitle.count(), 1);
+    QVERIFY(kto.isVisible());
+    QCOMPARE(c.names->count(), 3);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 2. Surname Name."));
+
+    Reactivate(kto);
+    QCOMPARE(c.names->count(), 0);
+    QVERIFY(!c.AnyFileSelected());
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 2. Surname Name."));
+    QVERIFY(c.next->isEnabled());
+    QTest::mouseClick(c.next, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(kto.isVisible());
+}
+
+// A character key on Return acts as a click in the names list.
+void KtoTest::characterKeyOnReturnShowsTheHighlightedEntry() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    ChooseSurnameName(kto);
+    c.back->setFocus();
+    QTest::keyClick(c.back, Qt::Key_A);
+    QCOMPARE(c.status->text(), QStringLiteral("8a.kl, 2. Surname Name."));
+    QVERIFY(!c.next->isEnabled());
+    QVERIFY(kto.isVisible());
+}
+
+void KtoTest::doubleClickOnANameAndNextByMouse() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    Open(kto);
+    Controls c(kto);
+    ClickItem(c.files, 1);
+    DoubleClickItem(c.names, 2);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: 8a.kl, 3. Pushkin A. S.."));
+    QTest::mouseClick(c.next, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("Pushkin A. S. (8a)"));
+}
+
+// Tab goes file list, names list, Next, Return, passing over what is disabled.
+void KtoTest::tabSkipsDisabledControls() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    QTest::keyClick(c.files, Qt::Key_Tab);
+    QVERIFY(c.back->hasFocus());
+    c.files->setFocus();
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QTest::keyClick(c.files, Qt::Key_Tab);
+    QVERIFY(c.names->hasFocus());
+    QTest::keyClick(c.names, Qt::Key_Tab);
+    QVERIFY(c.back->hasFocus());
+    QTest::keyClick(c.back, Qt::Key_Backtab);
+    QVERIFY(c.names->hasFocus());
+}
+
+void KtoTest::badClassListsLeaveTheScreenUsable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("empty file") << "empty" << 0 << true;
+    QTest::newRow("binary garbage") << "garbage" << -1 << true;
+    QTest::newRow("undefined byte of Windows-1251") << "undefined" << 2 << true;
+    QTest::newRow("100 000 names") << "big" << 100000 << true;
+    QTest::newRow("removed after the folder was read") << "removed" << 0 << false;
+    QTest::newRow("replaced by a folder after the folder was read") << "folder" << 0 << false;
+}
+
+// A class list that is empty, garbage, odd or huge, or that cannot be opened, shows no message,
+// breaks nothing, and another class list can be read and a name chosen afterwards.
+void KtoTest::badClassListsLeaveTheScreenUsable() {
+    QFETCH(QString, kind);
+    QFETCH(int, names);
+    QFETCH(bool, opened);
+    const QString path = folder_->filePath(QStringLiteral("bad.kl"));
+    QByteArray bytes;
+    if (kind == QLatin1String("garbage")) {
+        QRandomGenerator random(26);
+        bytes.resize(20000);
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+    } else if (kind == QLatin1String("undefined")) {
+        bytes = "A\x98z\r\n\x98\r\n";
+    } else if (kind == QLatin1String("big")) {
+        for (int i = 1; i <= 100000; ++i)
+            bytes += "Pupil " + QByteArray::number(i) + "\r\n";
+    }
+    WriteFile(path, bytes);
+
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    Open(kto);
+    Controls c(kto);
+    const int bad = RowOf(c.files, QStringLiteral("bad.kl"));
+    QVERIFY(bad >= 0);
+    ClickItem(c.files, RowOf(c.files, QStringLiteral("7b.kl")));
+    if (kind == QLatin1String("removed") || kind == QLatin1String("folder"))
+        QVERIFY(QFile::remove(path));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("bad.kl")));
+
+    ClickItem(c.files, bad);
+    QVERIFY(c.names->isEnabled());
+    QVERIFY(!c.next->isEnabled());
+    if (names >= 0)
+        QCOMPARE(c.names->count(), names);
+    QCOMPARE(c.status->text(), opened ? QStringLiteral("Выбран файл: bad.kl, ")
+                                      : QStringLiteral("Выбран файл: 7b.kl, "));
+    QVERIFY(c.label4->isEnabled());
+    if (kind == QLatin1String("undefined"))
+        QCOMPARE(c.names->item(1)->text(), QStringLiteral("2. ") + QChar(0x98));
+    if (kind == QLatin1String("big"))
+        QCOMPARE(c.names->item(99999)->text(), QStringLiteral("100000. Pupil 100000"));
+
+    // Enter, Enter in the names list chooses and presses Next only when there is a name.
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QTest::keyClick(c.names, Qt::Key_Return);
+    QCOMPARE(c.next->isEnabled(), c.names->count() > 0);
+
+    ClickItem(c.files, RowOf(c.files, QStringLiteral("8a.kl")));
+    DoubleClickItem(c.names, 1);
+    QTest::keyClick(c.next, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.last().first().toString(), QStringLiteral("Surname Name (8a)"));
+}
+
+// With no class lists the pupil can only go back.
+void KtoTest::aFolderWithoutClassLists() {
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    QCOMPARE(c.files->count(), 0);
+    QTest::keyClick(c.files, Qt::Key_Down);
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QCOMPARE(c.names->count(), 0);
+    QVERIFY(!c.next->isEnabled());
+    QTest::keyClick(c.files, Qt::Key_Escape);
+    QVERIFY(!kto.isVisible());
+}
+
+void KtoTest::helpTextOfEachEdition_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Russian") << true << QStringLiteral(" \"Enter.\"");
+    QTest::newRow("Belarusian") << false << QStringLiteral(" \"Enter\".");
+}
+
+// The help text writes Shіft with the Cyrillic і and keeps its edition's odd blanks and ending.
+void KtoTest::helpTextOfEachEdition() {
+    QFETCH(bool, russian);
+    QFETCH(QString, ending);
+    Tkto kto(TitleGeometry, russian ? RussianTexts() : BelarusianTexts());
+    Controls c(kto);
+    const QString help = c.help->text();
+    QVERIFY(help.contains(QStringLiteral("(") +
+                          (russian ? QStringLiteral("аккорд") : QStringLiteral("акорд")) +
+                          QStringLiteral(" Sh\u0456ft+Tab).")));
+    QVERIFY(!help.contains(QStringLiteral("Shift")));
+    QVERIFY(help.endsWith(ending));
+    QCOMPARE(help.contains(QStringLiteral("используйте  мышь")), russian);
+    QCOMPARE(help.contains(QStringLiteral("  ")), russian);
+    QCOMPARE(c.next->text(), russian ? QStringLiteral("&Дальше") : QStringLiteral("&Далей"));
+    QVERIFY(c.label4->isEnabled() == false);
+}
+
+QTEST_MAIN(KtoTest)
+#include "tst_kto.moc"
