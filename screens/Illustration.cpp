@@ -1,0 +1,52 @@
+#include "Illustration.h"
+
+#include "GraphPictures.h"
+
+#include <QPainter>
+
+namespace {
+
+// The area every new picture is drawn on: wider and taller than the canvas on small screens,
+// outlined by a one-pixel black line where it falls on the canvas.
+const QRect kPictureArea(0, 0, 400, 250);
+const QPoint kDefaultPictureAt(5, 2);
+
+} // namespace
+
+Illustration::Illustration(QSize size) : canvas_(size, QImage::Format_RGB32) {
+    canvas_.fill(Qt::white);
+}
+
+void Illustration::LoadDefaultPicture(const QString& path) {
+    defaultPicture_ = QImage(path);
+    if (defaultPicture_.isNull()) {
+        canvas_.fill(Qt::white);
+        return;
+    }
+    Draw(defaultPicture_, kDefaultPictureAt);
+}
+
+void Illustration::Reset() {
+    Whiten();
+    if (!defaultPicture_.isNull())
+        Draw(defaultPicture_, kDefaultPictureAt);
+}
+
+void Illustration::ShowGraph(const QImage& picture) {
+    Whiten();
+    if (!picture.isNull())
+        Draw(picture, QPoint(GraphPictureLeft(canvas_.width(), picture.width()), kGraphPictureTop));
+}
+
+void Illustration::Whiten() {
+    QPainter painter(&canvas_);
+    painter.fillRect(kPictureArea, Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    // A 1-pixel outline drawn with drawRect covers one pixel more than the rectangle's size.
+    painter.drawRect(kPictureArea.adjusted(0, 0, -1, -1));
+}
+
+void Illustration::Draw(const QImage& picture, QPoint at) {
+    QPainter painter(&canvas_);
+    painter.drawImage(at, picture);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The canvas of the test screen's illustration: the default picture of the test and the graph
+// pictures of the tasks, drawn over one another the way the test asks for them.
+class Illustration {
+public:
+    explicit Illustration(QSize size);
+
+    const QImage& canvas() const { return canvas_; }
+
+    // Loads the test's default picture and draws it at (5, 2). A missing or unreadable file
+    // leaves a plain white illustration for the whole test.
+    void LoadDefaultPicture(const QString& path);
+    // Whitens the picture area and draws the default picture again.
+    void Reset();
+    // Whitens the picture area and draws a graph centred across the canvas, 4 pixels down.
+    void ShowGraph(const QImage& picture);
+
+private:
+    void Whiten();
+    void Draw(const QImage& picture, QPoint at);
+
+    QImage canvas_;
+    QImage defaultPicture_;
+};

@@ -1,0 +1,113 @@
+#include "TestLayout.h"
+
+namespace {
+
+// Sizes the controls keep whatever the screen.
+constexpr int kPanel1DesignWidth = 193;
+constexpr int kPanel1Height = 55;
+constexpr int kPanel3DesignWidth = 265;
+constexpr int kTrackBarWidth = 250;
+constexpr int kTrackBar1Height = 25;
+constexpr int kTrackBar2Height = 16;
+constexpr int kEditHeight = 21;
+constexpr int kHeadingHeight = 16;
+constexpr int kButtonHeight = 33;
+constexpr int kSpeedButtonWidth = 89;
+constexpr int kButton1Width = 99;
+constexpr int kPanel4Height = 60;
+// The answer area's font is the screen's 8-point font; a number field is 40 characters of it.
+constexpr int kScreenFontPoints = 8;
+constexpr int kNumEditWidth = kScreenFontPoints * 40;
+constexpr int kFirstRowTop = 23;
+constexpr int kSecondNumEditTop = 63;
+constexpr int kOptionHeight = 17;
+
+// Rules that are given as a left edge, a top and a size.
+QRect At(int left, int top, int width, int height) {
+    return QRect(left, top, width, height);
+}
+
+} // namespace
+
+TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headings) {
+    TestLayout l;
+
+    // Small screens are used whole; on taller ones the test window leaves a margin so the
+    // title screen's frame shows around it.
+    if (title.height() <= 700)
+        l.window = title;
+    else
+        l.window = At(title.left() + 50, title.top() + 50, title.width() - 99, title.height() - 99);
+    const int W = l.window.width();
+    const int H = l.window.height();
+
+    // Task counter. Its left edge uses half the design width, so it is not quite centred once
+    // it takes a quarter of the window.
+    l.Panel1 = At(W / 2 - kPanel1DesignWidth / 2, 2, W / 4, kPanel1Height);
+    l.ProgressBar1 = At(6, 38, l.Panel1.width() - 12, 11);
+    l.Label4 = At(l.Panel1.width() / 2 - 75, 8, 150, 16);
+    l.Edit2 = At(l.Label4.left() + 68, 5, 30, kEditHeight);
+    l.Edit3 = At(l.Label4.left() + 120, 5, 30, kEditHeight);
+
+    // Time at the top right, score at the top left.
+    l.TrackBar1 = At(W - kTrackBarWidth - 3, 40, kTrackBarWidth, kTrackBar1Height);
+    l.Label1 = At(l.TrackBar1.left() + 5, 25, 24, 13);
+    l.Label2 = At(W - 20, 25, 12, 13);
+    l.Label3 = At(W - 225, 2, 222, 16);
+    l.Edit1 = At(l.Label3.left() + 120, 0, 33, kEditHeight);
+    l.Label6 = At(2, 2, 210, 16);
+    l.Edit4 = At(120, 1, 31, kEditHeight);
+    l.Label7 = At(216, 2, 60, 13);
+    l.TrackBar2 = At(3, 45, kTrackBarWidth, kTrackBar2Height);
+    l.Image1 = At(13, 33, 233, 15);
+    l.Label5 = At(2, 20, 258, 13);
+
+    l.Panel2 = At(5, 65, W - 10, H / 5);
+    l.Label10 = At(9, 24, l.Panel2.width() - 21, l.Panel2.height() - 36);
+    l.Label8 =
+        At(l.Panel2.width() / 2 - headings.label8 / 2 - 5, 8, headings.label8, kHeadingHeight);
+
+    l.Panel4 = At(5, H - 61, W - 10, kPanel4Height);
+    l.Label11 = At(10, 4, l.Panel4.width() - 15, l.Panel4.height() - 8);
+
+    l.SpeedButton1 = At(5, l.Panel4.top() - kButtonHeight - 5, kSpeedButtonWidth, kButtonHeight);
+    const int panel5Top = l.Panel2.top() + l.Panel2.height() + 5;
+    l.Panel5 = At(5, panel5Top, W - kPanel3DesignWidth - 10, l.SpeedButton1.top() - panel5Top - 5);
+    l.Label9 = At(l.Panel5.width() / 2 - headings.label9 / 2, 5, headings.label9, kHeadingHeight);
+    l.Button1 = At(l.Panel5.left() + l.Panel5.width() - kButton1Width, l.SpeedButton1.top(),
+                   kButton1Width, kButtonHeight);
+
+    const int panel5Right = l.Panel5.left() + l.Panel5.width();
+    l.Panel3 = At(panel5Right + 10, l.Panel5.top(), W - (panel5Right + 14), l.Panel5.height());
+    l.Label14 =
+        At(l.Panel3.width() / 2 - headings.label14 / 2, 8, headings.label14, kHeadingHeight);
+    l.Image2 =
+        At(4, l.Label14.top() + kHeadingHeight, l.Panel3.width() - 12, l.Panel3.height() - 24 - 8);
+
+    // The edition caption starts just above the button row and runs under the instruction
+    // panel, which covers its lower part.
+    const int label12Top = l.Button1.top() - 4;
+    l.Label12 = At(l.Panel3.left(), label12Top, l.Panel3.width(), H - label12Top - 10);
+    l.Label13 = At(l.SpeedButton1.left() + l.SpeedButton1.width() + 5, l.Button1.top(),
+                   l.Panel5.width() - l.SpeedButton1.width() - l.Button1.width(), kButtonHeight);
+
+    // Nine rows share the answer area below its heading.
+    const int rowWidth = l.Panel5.width() - 11;
+    const int rowStep = (l.Panel5.height() - kFirstRowTop) / TestLayout::kRows;
+    for (int i = 0; i < TestLayout::kRows; ++i)
+        l.rows[i] = At(5, kFirstRowTop + i * rowStep, rowWidth, kOptionHeight);
+
+    const int numLeft = (l.Panel5.width() - kNumEditWidth) / 2;
+    const int numTops[2] = {kFirstRowTop, kSecondNumEditTop};
+    for (int i = 0; i < 2; ++i) {
+        l.numEdits[i] = At(numLeft, numTops[i], kNumEditWidth, kEditHeight);
+        l.numLabels[i] = At(5, numTops[i], numLeft - 5, kEditHeight);
+    }
+
+    if (title.width() > 1000) {
+        l.taskTextPoints = 12;
+        l.instructionPoints = 11;
+        l.pupilLinePoints = 11;
+    }
+    return l;
+}

@@ -1,0 +1,621 @@
+#include "Test_u.h"
+
+#include "GradeScale.h"
+#include "GraphPictures.h"
+#include "MessageBoxes.h"
+#include "NumberFieldFilter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int kScreenFontPixels = 11;
+constexpr int kCaptionFontPixels = 13;
+constexpr int kNumberFieldLength = 40;
+
+QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
+    QFont font(kFontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont PointFont(int points) {
+    QFont font(kFontFamily);
+    font.setPointSize(points);
+    return font;
+}
+
+QFont HeadingFont() {
+    return PixelFont(kCaptionFontPixels, true, true);
+}
+
+TestLayout MakeLayout(const EditionTexts& texts, const QRect& titleGeometry) {
+    const QFontMetrics metrics(HeadingFont());
+    const TestScreenTexts& t = texts.testScreen;
+    return ComputeTestLayout(titleGeometry, {metrics.horizontalAdvance(t.taskTextHeading),
+                                             metrics.horizontalAdvance(t.answerAreaHeading),
+                                             metrics.horizontalAdvance(t.illustrationHeading)});
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    SetColour(widget, QPalette::Window, colour);
+}
+
+template <typename T> T* Make(QWidget* parent, const char* name, const QRect& rect) {
+    auto* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text,
+                  const QFont& font) {
+    auto* label = Make<QLabel>(parent, name, rect);
+    label->setText(text);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* MakeStatusField(QWidget* parent, const char* name, const QRect& rect) {
+    auto* edit = Make<QLineEdit>(parent, name, rect);
+    edit->setFont(PixelFont(kScreenFontPixels, true));
+    return edit;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, int bevel) {
+    auto* panel = Make<QFrame>(parent, name, rect);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(bevel);
+    return panel;
+}
+
+// The hint button's picture: a lit bulb with yellow rays, in the 16-colour palette.
+QPixmap LightBulb() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QColor(Qt::yellow).darker(150));
+    painter.drawLine(7, 0, 7, 1);
+    painter.drawLine(1, 6, 2, 6);
+    painter.drawLine(12, 6, 13, 6);
+    painter.drawLine(2, 1, 3, 2);
+    painter.drawLine(12, 1, 11, 2);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::yellow);
+    painter.drawEllipse(4, 3, 7, 7);
+    painter.fillRect(6, 10, 4, 2, Qt::yellow);
+    painter.fillRect(6, 12, 4, 3, Qt::gray);
+    painter.setPen(Qt::darkGray);
+    painter.drawLine(6, 13, 9, 13);
+    return QPixmap::fromImage(image);
+}
+
+// An option's caption: its screen position, a full stop and a blank, then its text. An
+// ampersand in the text is shown as itself, not as a shortcut mark.
+QString OptionCaption(int position, const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QString::number(position) + QStringLiteral(". ") + shown;
+}
+
+bool IsEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool IsEscape(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+TTest::TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& state,
+             RandomGenerator& random, QStringList& protocol, EngineEnvironment environment)
+    : QWidget(nullptr, Qt::FramelessWindowHint), texts_(texts), state_(state),
+      layout_(MakeLayout(texts, titleGeometry)), illustration_(layout_.Image2.size()),
+      generators_(TaskContext{state, random, texts, *this}),
+      engine_(state, random, texts, *this, generators_, protocol, std::move(environment)) {
+    setObjectName(QStringLiteral("Test"));
+    FormCreate();
+}
+
+TTest::~TTest() = default;
+
+void TTest::FormCreate() {
+    setWindowTitle(texts_.testScreen.windowTitle);
+    setGeometry(layout_.window);
+    setFont(PixelFont(kScreenFontPixels));
+    SetBackground(this, palette().color(QPalette::Button));
+
+    CreateStatusStrip();
+    CreatePanels();
+    CreateAnswerControls();
+    SetTabOrder();
+
+    // No test runs until the first pupil is handed over; the countdown does nothing till then.
+    state_.OptionCount = TestState::kMaxOptions;
+    state_.Finished = 0;
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TTest::Timer1Timer);
+    Timer1->start();
+}
+
+void TTest::CreateStatusStrip() {
+    const TestLayout& l = layout_;
+    const TestScreenTexts& t = texts_.testScreen;
+    const QFont screenFont = PixelFont(kScreenFontPixels);
+    const QFont captionFont = PixelFont(kCaptionFontPixels, true);
+    const QString budget = QString::number(TestState::kTimeBudget);
+
+    // The time bar reads as time left: 600 at its left end, 0 at its right.
+    Label1 = MakeLabel(this, "Label1", l.Label1, budget, screenFont);
+    Label2 = MakeLabel(this, "Label2", l.Label2, QStringLiteral("0"), screenFont);
+    Label3 =
+        MakeLabel(this, "Label3", l.Label3, t.timeCaption + QLatin1Char(' ') + budget, captionFont);
+    Label5 = MakeLabel(this, "Label5", l.Label5, t.gradeNumbers, screenFont);
+    Label6 = MakeLabel(this, "Label6", l.Label6,
+                       t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints),
+                       captionFont);
+    Label7 =
+        MakeLabel(this, "Label7", l.Label7, QString(), PixelFont(kScreenFontPixels, true, true));
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetColour(Label7, QPalette::WindowText, Qt::black);
+
+    Image1 = Make<QLabel>(this, "Image1", l.Image1);
+    Image1->setPixmap(QPixmap::fromImage(DrawGradeScale()));
+
+    SpeedButton1 = Make<QToolButton>(this, "SpeedButton1", l.SpeedButton1);
+    SpeedButton1->setText(t.hintButton);
+    SpeedButton1->setIcon(QIcon(LightBulb()));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+    const QString caption3 =
+        t.captionNamesTeacher
+            ? texts_.title.schoolName + QStringLiteral(", ") + texts_.title.teacherName
+            : texts_.title.schoolName;
+    Label12 = MakeLabel(this, "Label12", l.Label12,
+                        t.editionCaption[0] + QLatin1Char('\n') + t.editionCaption[1] +
+                            QLatin1Char('\n') + caption3,
+                        PixelFont(kScreenFontPixels, true));
+    Label12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetColour(Label12, QPalette::WindowText, Qt::red);
+
+    Label13 = MakeLabel(this, "Label13", l.Label13, QString(), PointFont(l.pupilLinePoints));
+    Label13->setAlignment(Qt::AlignCenter);
+    SetColour(Label13, QPalette::WindowText, Qt::red);
+
+    TrackBar1 = Make<QSlider>(this, "TrackBar1", l.TrackBar1);
+    TrackBar1->setOrientation(Qt::Horizontal);
+    TrackBar1->setTickPosition(QSlider::TicksAbove);
+    TrackBar1->setRange(0, TestState::kTimeBudget);
+    TrackBar1->setTickInterval(30);
+    TrackBar1->setSingleStep(0);
+    TrackBar1->setPageStep(1);
+
+    Edit1 = MakeStatusField(this, "Edit1", l.Edit1);
+    Edit1->setReadOnly(true);
+    Edit1->setText(budget);
+}
+
+void TTest::CreatePanels() {
+    const TestLayout& l = layout_;
+    const TestScreenTexts& t = texts_.testScreen;
+    const QFont captionFont = PixelFont(kCaptionFontPixels, true);
+
+    Panel1 = MakePanel(this, "Panel1", l.Panel1, 2);
+    SetBackground(Panel1, Qt::yellow);
+    Label4 = MakeLabel(Panel1, "Label4", l.Label4, t.taskCaption, captionFont);
+    ProgressBar1 = Make<QProgressBar>(Panel1, "ProgressBar1", l.ProgressBar1);
+    ProgressBar1->setRange(1, TestState::kSlots);
+    ProgressBar1->setValue(1);
+    ProgressBar1->setTextVisible(false);
+    Edit2 = MakeStatusField(Panel1, "Edit2", l.Edit2);
+    Edit2->setText(QString::number(state_.TaskNo));
+    Edit3 = MakeStatusField(Panel1, "Edit3", l.Edit3);
+    Edit3->setText(QString::number(TestState::kSlots));
+
+    Panel2 = MakePanel(this, "Panel2", l.Panel2, 4);
+    SetBackground(Panel2, Qt::cyan);
+    Label8 = MakeLabel(Panel2, "Label8", l.Label8, t.taskTextHeading, HeadingFont());
+    SetColour(Label8, QPalette::WindowText, QColor(0, 0, 128));
+    Label10 = MakeLabel(Panel2, "Label10", l.Label10, QString(), PointFont(l.taskTextPoints));
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Panel3 = MakePanel(this, "Panel3", l.Panel3, 4);
+    SetBackground(Panel3, Qt::green);
+    Image2 = Make<QLabel>(Panel3, "Image2", l.Image2);
+    Label14 = MakeLabel(Panel3, "Label14", l.Label14, t.illustrationHeading, HeadingFont());
+    SetColour(Label14, QPalette::WindowText, QColor(0, 0, 128));
+
+    Panel4 = MakePanel(this, "Panel4", l.Panel4, 2);
+    SetBackground(Panel4, Qt::cyan);
+    Label11 = MakeLabel(Panel4, "Label11", l.Label11, QString(), PointFont(l.instructionPoints));
+    Label11->setWordWrap(true);
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    TrackBar2 = Make<QSlider>(this, "TrackBar2", l.TrackBar2);
+    TrackBar2->setOrientation(Qt::Horizontal);
+    TrackBar2->setTickPosition(QSlider::NoTicks);
+    TrackBar2->setRange(0, TestState::kTotalPoints);
+    TrackBar2->setTickInterval(3);
+    TrackBar2->setPageStep(0);
+
+    Edit4 = MakeStatusField(this, "Edit4", l.Edit4);
+    Edit4->setReadOnly(true);
+    Edit4->setText(QString::number(state_.Score));
+
+    Panel5 = MakePanel(this, "Panel5", l.Panel5, 2);
+    Label9 = MakeLabel(Panel5, "Label9", l.Label9, t.answerAreaHeading, HeadingFont());
+    SetColour(Label9, QPalette::WindowText, QColor(0, 0, 128));
+
+    Button1 = Make<QPushButton>(this, "Button1", l.Button1);
+    Button1->setText(t.nextButton);
+    Button1->setFont(HeadingFont());
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TTest::Button1Click);
+    Button1->installEventFilter(this);
+
+    // The status strip only shows; the pupil cannot move the bars or edit the numbers.
+    Label7->setText(t.attainablePrefix + QString::number(state_.Attainable) + t.attainableSuffix);
+    SpeedButton1->setEnabled(false);
+    Panel1->setEnabled(false);
+    Edit1->setEnabled(false);
+    Edit4->setEnabled(false);
+    TrackBar2->setEnabled(false);
+    TrackBar1->setEnabled(false);
+
+    ShowIllustration();
+}
+
+void TTest::CreateAnswerControls() {
+    const TestLayout& l = layout_;
+    for (int i = 1; i <= TestState::kMaxOptions; ++i) {
+        auto* box = Make<QCheckBox>(Panel5, "", l.rows[i - 1]);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i));
+        box->hide();
+        box->installEventFilter(this);
+        CheckBoxes[i] = box;
+    }
+    for (int i = 1; i <= TestState::kMaxOptions; ++i) {
+        auto* button = Make<QRadioButton>(Panel5, "", l.rows[i - 1]);
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(i));
+        button->hide();
+        button->installEventFilter(this);
+        RadioButtons[i] = button;
+    }
+    QLineEdit** fields[2] = {&NumEdit1, &NumEdit2};
+    for (int i = 0; i < 2; ++i) {
+        auto* field = Make<QLineEdit>(Panel5, "", l.numEdits[i]);
+        field->setObjectName(QStringLiteral("NumEdit%1").arg(i + 1));
+        field->setMaxLength(kNumberFieldLength);
+        field->setText(QStringLiteral(" "));
+        field->hide();
+        field->installEventFilter(this);
+        *fields[i] = field;
+    }
+    // The captions end where their fields begin, whatever text a task gives them.
+    QLabel** captions[2] = {&NumLabel1, &NumLabel2};
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = Make<QLabel>(Panel5, "", l.numLabels[i]);
+        caption->setObjectName(QStringLiteral("NumLabel%1").arg(i + 1));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setTextFormat(Qt::PlainText);
+        caption->hide();
+        *captions[i] = caption;
+    }
+}
+
+void TTest::SetTabOrder() {
+    QList<QWidget*> chain = {Edit2, Edit3, TrackBar2, TrackBar1, Edit1, Edit4};
+    for (int i = 1; i <= TestState::kMaxOptions; ++i)
+        chain << CheckBoxes[i];
+    for (int i = 1; i <= TestState::kMaxOptions; ++i)
+        chain << RadioButtons[i];
+    chain << NumEdit1 << NumEdit2 << Button1;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TTest::HandOver(const QString& pupilEntry) {
+    Label13->setText(pupilEntry);
+    startArmed_ = true;
+    setEnabled(true);
+    if (isVisible())
+        FormActivate();
+    else
+        show();
+}
+
+void TTest::FormActivate() {
+    if (!startArmed_)
+        return;
+    startArmed_ = false;
+    engine_.StartTest(Label13->text());
+}
+
+void TTest::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TTest::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TTest::closeEvent(QCloseEvent* event) {
+    // Closing the window during a test ends that test; otherwise it only hides.
+    engine_.FinishTest();
+    event->accept();
+}
+
+void TTest::Timer1Timer() {
+    engine_.CountdownTick();
+}
+
+void TTest::Button1Click() {
+    engine_.EvaluateAnswer(TakeSnapshot());
+}
+
+bool TTest::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Button1)
+        return Button1KeyPress(key);
+    if (watched == NumEdit1 || watched == NumEdit2)
+        return InputKeyPress(static_cast<QLineEdit*>(watched), key);
+    return CheckKeyPress(key);
+}
+
+bool TTest::InputKeyPress(QLineEdit* field, QKeyEvent* event) {
+    if (IsEnter(event)) {
+        if (field == NumEdit1 && state_.AnswerKind == 3)
+            FocusNumberField(NumEdit2);
+        else
+            Button1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (IsEscape(event)) {
+        engine_.ConfirmEarlyEnd();
+        return true;
+    }
+    // Keys that type nothing (arrows, Delete, Home) keep their usual meaning.
+    const QString typed = event->text();
+    if (typed.size() != 1)
+        return false;
+    return !AcceptNumberFieldChar(field->text(), typed.front());
+}
+
+bool TTest::CheckKeyPress(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        Button1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (IsEscape(event)) {
+        engine_.ConfirmEarlyEnd();
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed.front() < u'1' || typed.front() > u'9')
+        return false;
+    const int position = typed.front().digitValue();
+    if (position <= state_.OptionCount)
+        ToggleOption(position);
+    return true;
+}
+
+bool TTest::Button1KeyPress(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        // Holding Enter down must not answer the tasks that follow.
+        if (!event->isAutoRepeat())
+            engine_.EvaluateAnswer(TakeSnapshot());
+        return true;
+    }
+    if (IsEscape(event)) {
+        engine_.ConfirmEarlyEnd();
+        return true;
+    }
+    return false;
+}
+
+void TTest::ToggleOption(int position) {
+    if (state_.AnswerKind == 0) {
+        QCheckBox* box = CheckBoxes[position];
+        box->setChecked(!box->isChecked());
+        box->setFocus(Qt::OtherFocusReason);
+    } else if (state_.AnswerKind == 1) {
+        QRadioButton* button = RadioButtons[position];
+        if (button->isChecked())
+            UncheckRadio(button);
+        else
+            button->setChecked(true); // the group unchecks the one chosen before
+        button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TTest::UncheckRadio(QRadioButton* button) {
+    // An exclusive radio button refuses to be unchecked; leaving none chosen is allowed here.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+void TTest::FocusNumberField(QLineEdit* field) {
+    // The blank a field starts with is selected, so the first key typed replaces it.
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+AnswerSnapshot TTest::TakeSnapshot() const {
+    AnswerSnapshot answer;
+    for (int p = 1; p <= TestState::kMaxOptions; ++p) {
+        answer.checked[p] = CheckBoxes[p]->isChecked();
+        answer.chosen[p] = RadioButtons[p]->isChecked();
+    }
+    answer.numText1 = NumEdit1->text();
+    answer.numText2 = NumEdit2->text();
+    answer.numCaption1 = NumLabel1->text();
+    answer.numCaption2 = NumLabel2->text();
+    return answer;
+}
+
+void TTest::ShowPupilLabel(const QString& caption) {
+    Label13->setText(caption);
+}
+
+void TTest::ShowTimeLeft(int timeLeft) {
+    TrackBar1->setValue(TestState::kTimeBudget - timeLeft);
+    Edit1->setText(QString::number(timeLeft));
+}
+
+void TTest::ShowStatus(int taskNo, int score, int attainable) {
+    const TestScreenTexts& t = texts_.testScreen;
+    ProgressBar1->setValue(taskNo);
+    Edit2->setText(QString::number(taskNo));
+    TrackBar2->setValue(score);
+    Edit4->setText(QString::number(score));
+    Label7->setText(t.attainablePrefix + QString::number(attainable) + t.attainableSuffix);
+}
+
+void TTest::ClearStatusBars() {
+    // Below its minimum the task bar shows empty.
+    ProgressBar1->reset();
+    TrackBar2->setValue(0);
+}
+
+void TTest::ClearAnswerArea() {
+    for (int p = 1; p <= TestState::kMaxOptions; ++p) {
+        CheckBoxes[p]->setChecked(false);
+        CheckBoxes[p]->hide();
+        UncheckRadio(RadioButtons[p]);
+        RadioButtons[p]->hide();
+    }
+    Label10->clear();
+    Label11->clear();
+    NumEdit1->setText(QStringLiteral(" "));
+    NumEdit2->setText(QStringLiteral(" "));
+    NumEdit1->hide();
+    NumEdit2->hide();
+    NumLabel1->hide();
+    NumLabel2->hide();
+}
+
+void TTest::ShowTask(const TestState& state) {
+    Label10->setText(state.TaskText);
+    Label11->setText(state.InstructionText);
+    const int count = std::clamp(state.OptionCount, 0, TestState::kMaxOptions);
+    switch (state.AnswerKind) {
+    case 0:
+    case 1:
+        for (int p = 1; p <= count; ++p) {
+            QAbstractButton* option = state.AnswerKind == 0
+                                          ? static_cast<QAbstractButton*>(CheckBoxes[p])
+                                          : static_cast<QAbstractButton*>(RadioButtons[p]);
+            option->setText(OptionCaption(p, state.OptionText[state.DisplayOrder[p]]));
+            option->show();
+        }
+        if (count > 0) {
+            if (state.AnswerKind == 0) {
+                CheckBoxes[1]->setFocus(Qt::OtherFocusReason);
+            } else {
+                RadioButtons[1]->setFocus(Qt::OtherFocusReason);
+                UncheckRadio(RadioButtons[1]);
+            }
+        }
+        break;
+    case 2:
+        NumEdit1->show();
+        FocusNumberField(NumEdit1);
+        break;
+    case 3:
+        NumEdit1->show();
+        FocusNumberField(NumEdit1);
+        NumLabel1->show();
+        NumEdit2->show();
+        NumLabel2->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void TTest::BringToFront() {
+    raise();
+    activateWindow();
+}
+
+void TTest::LoadDefaultPicture(const QString& fileName) {
+    illustration_.LoadDefaultPicture(engine_.DataFilePath(fileName));
+    ShowIllustration();
+}
+
+void TTest::ResetIllustration() {
+    illustration_.Reset();
+    ShowIllustration();
+}
+
+void TTest::ShowGraphPicture(int kind) {
+    SetBackground(Panel3, Qt::green);
+    illustration_.ShowGraph(GraphPicture(kind, texts_));
+    ShowIllustration();
+}
+
+void TTest::ShowIllustration() {
+    Image2->setPixmap(QPixmap::fromImage(illustration_.canvas()));
+    Image2->show();
+}
+
+QWidget* TTest::BoxParent() {
+    // A box over a disabled window would be disabled with it.
+    return isEnabled() ? this : nullptr;
+}
+
+void TTest::ShowNotice(const QString& text) {
+    MessageBoxes::Notice(BoxParent(), texts_.engine, text);
+}
+
+bool TTest::AskYesNo(const QString& question) {
+    return MessageBoxes::AskYesNo(BoxParent(), texts_.engine, question);
+}
+
+void TTest::ReportInvalidNumber(const QString& text) {
+    MessageBoxes::Notice(BoxParent(), texts_.engine, texts_.engine.invalidNumber.arg(text));
+}
+
+void TTest::ShowResults(const QString& gradeMessage) {
+    gradeMessage_ = gradeMessage;
+    setEnabled(false);
+    emit resultsReady(gradeMessage);
+}

@@ -1,0 +1,117 @@
+// The illustration canvas: default picture, whitening between tasks and centred graphs.
+
+#include "EditionTexts.h"
+#include "GraphPictures.h"
+#include "Illustration.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A picture of one colour with a red top-left pixel, to find where it was drawn.
+QImage Marked(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixelColor(0, 0, Qt::red);
+    return image;
+}
+
+bool AllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class IllustrationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A picture file that is missing or not a picture leaves the illustration plain white,
+    // also over what an earlier test left on it.
+    void shouldStayWhiteWithoutDefaultPicture_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("BM this is no bitmap");
+    }
+    void shouldStayWhiteWithoutDefaultPicture() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("2.Bmp");
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Illustration illustration(QSize(244, 274));
+        illustration.ShowGraph(Marked(QSize(230, 300), Qt::blue));
+        illustration.LoadDefaultPicture(path);
+        QVERIFY(AllWhite(illustration.canvas()));
+        illustration.Reset();
+        QCOMPARE(illustration.canvas().pixelColor(100, 100), QColor(Qt::white));
+    }
+
+    // The default picture is read as a BMP from the file and drawn at (5, 2).
+    void shouldDrawDefaultPictureAtFiveTwo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("1.Bmp");
+        QVERIFY(Marked(QSize(20, 10), Qt::darkGreen).save(path, "BMP"));
+        Illustration illustration(QSize(244, 274));
+        illustration.LoadDefaultPicture(path);
+        QCOMPARE(illustration.canvas().pixelColor(5, 2), QColor(Qt::red));
+        QCOMPARE(illustration.canvas().pixelColor(24, 11), QColor(Qt::darkGreen));
+        QCOMPARE(illustration.canvas().pixelColor(25, 11), QColor(Qt::white));
+    }
+
+    // Between tasks the area up to (400, 250) is whitened inside a black line and the default
+    // picture comes back; what lies below row 249 stays as it was.
+    void shouldWhitenPictureAreaAndRedrawDefault() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("3.Bmp");
+        QVERIFY(Marked(QSize(20, 10), Qt::darkGreen).save(path, "BMP"));
+        Illustration illustration(QSize(244, 274));
+        illustration.LoadDefaultPicture(path);
+        illustration.ShowGraph(Marked(QSize(230, 300), Qt::blue));
+        illustration.Reset();
+        const QImage& c = illustration.canvas();
+        QCOMPARE(c.pixelColor(0, 100), QColor(Qt::black));
+        QCOMPARE(c.pixelColor(100, 0), QColor(Qt::black));
+        QCOMPARE(c.pixelColor(100, 249), QColor(Qt::black));
+        QCOMPARE(c.pixelColor(100, 200), QColor(Qt::white));
+        QCOMPARE(c.pixelColor(5, 2), QColor(Qt::red));
+        QCOMPARE(c.pixelColor(100, 260), QColor(Qt::blue));
+    }
+
+    // A graph is centred across the canvas, half a pixel dropped, 4 pixels from the top.
+    void shouldCentreGraph_data() {
+        QTest::addColumn<int>("canvasWidth");
+        QTest::addColumn<int>("left");
+        QTest::newRow("one pixel narrower than the picture") << 229 << 0;
+        QTest::newRow("eleven pixels wider") << 241 << 5;
+        QTest::newRow("the illustration's 244 pixels") << 244 << 7;
+    }
+    void shouldCentreGraph() {
+        QFETCH(int, canvasWidth);
+        QFETCH(int, left);
+        Illustration illustration(QSize(canvasWidth, 274));
+        illustration.ShowGraph(Marked(QSize(230, 300), Qt::blue));
+        QCOMPARE(illustration.canvas().pixelColor(left, 4), QColor(Qt::red));
+        QCOMPARE(illustration.canvas().pixelColor(left + 1, 4), QColor(Qt::blue));
+    }
+
+    // The real heating graph lands on the canvas pixel for pixel.
+    void shouldDrawRealGraphPicture() {
+        const QImage graph = GraphPicture(1, RussianTexts()).convertToFormat(QImage::Format_RGB32);
+        Illustration illustration(QSize(244, 330));
+        illustration.ShowGraph(graph);
+        const QImage placed = illustration.canvas().copy(7, 4, graph.width(), graph.height());
+        QCOMPARE(placed, graph);
+    }
+};
+
+QTEST_MAIN(IllustrationTest)
+#include "tst_illustration.moc"
