@@ -446,6 +446,37 @@ private slots:
         QCOMPARE(rig.screen.focusWidget(), focus);
     }
 
+    // The question box runs its own event loop: the countdown timer goes on ticking while the
+    // pupil thinks. The timer fires on every pass of the loop here instead of every second.
+    void shouldKeepCountingDownWhileBoxIsOpen() {
+        Rig rig;
+        rig.Start();
+        rig.Show(1, 3);
+        const int before = rig.state.TimeLeft;
+        int whileOpen = before;
+        std::function<void(int)> waitForTick = [&](int passesLeft) {
+            QTimer::singleShot(0, [&, passesLeft] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && (rig.state.TimeLeft < before || passesLeft == 0)) {
+                    whileOpen = rig.state.TimeLeft;
+                    rig.screen.Timer1->stop();
+                    for (QAbstractButton* button : box->buttons())
+                        if (button->text() == QStringLiteral("Нет"))
+                            button->click();
+                    return;
+                }
+                if (passesLeft > 0)
+                    waitForTick(passesLeft - 1);
+            });
+        };
+        waitForTick(10000);
+        rig.screen.Timer1->setInterval(0);
+        rig.screen.Timer1->start();
+        rig.Press(Qt::Key_Escape);
+        QVERIFY(whileOpen < before);
+        QCOMPARE(rig.state.Finished, 0);
+    }
+
     // Yes ends the test: the protocol says so, the screen is disabled and the results go out.
     void shouldFinishWhenStopIsConfirmed() {
         Rig rig;
