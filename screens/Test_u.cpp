@@ -411,9 +411,10 @@ bool TTest::InputKeyPress(QLineEdit* field, QKeyEvent* event) {
         engine_.ConfirmEarlyEnd();
         return true;
     }
-    // Keys that type nothing (arrows, Delete, Home) keep their usual meaning.
+    // Keys that type nothing (arrows, Delete, Home) keep their usual meaning, and Tab moves
+    // on as everywhere on the screen.
     const QString typed = event->text();
-    if (typed.size() != 1)
+    if (typed.size() != 1 || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     return !AcceptNumberFieldChar(field->text(), typed.front());
 }

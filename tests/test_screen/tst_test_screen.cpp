@@ -371,6 +371,29 @@ private slots:
         QCOMPARE(rig.screen.focusWidget(), rig.Next());
     }
 
+    // Tab from Next passes over the disabled status controls back to the answers, and
+    // Shift+Tab from the first answer goes back to Next.
+    void shouldTabFromNextBackToAnswers_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("options") << 1 << "RadioButton1";
+        QTest::newRow("check boxes") << 0 << "CheckBox1";
+        QTest::newRow("number") << 2 << "NumEdit1";
+    }
+    void shouldTabFromNextBackToAnswers() {
+        QFETCH(int, kind);
+        QFETCH(QString, first);
+        Rig rig;
+        rig.Show(kind, 3);
+        rig.Next()->setFocus();
+        rig.Press(Qt::Key_Tab);
+        QCOMPARE(rig.screen.focusWidget()->objectName(), first);
+        if (kind >= 2) // Tab into a number field selects its text, as the program's focus does
+            QCOMPARE(rig.NumEdit(1)->selectedText(), QStringLiteral(" "));
+        QTest::keyClick(rig.screen.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(rig.screen.focusWidget(), rig.Next());
+    }
+
     // Enter on an option moves to Next and evaluates nothing.
     void shouldMoveFromOptionToNextOnEnter() {
         Rig rig;
