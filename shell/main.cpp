@@ -1,22 +1,26 @@
+#include "AppIcon.h"
 #include "Edition.h"
 #include "RandomGenerator.h"
+#include "Title_u.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Termiko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
+    QApplication::setWindowIcon(AppIcon());
 
     const EditionTexts& texts = BuiltEdition();
-    Q_UNUSED(texts);
     RandomGenerator random;
 
-    // Until the screens exist the program shows an empty frameless window over the screen.
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    window.show();
+    // The screens are created once, in the order title, registration, test, results. The title
+    // screen comes first: it seeds the generator and the others take their place from it.
+    TForm0 Form0(texts, random);
+    // The title screen is the main window: closing it ends the program, even while another
+    // screen is still open behind it.
+    QObject::connect(&Form0, &TForm0::closed, &app, &QApplication::quit);
+
+    Form0.show();
     return app.exec();
 }

@@ -1,0 +1,52 @@
+#include "TitleLayout.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Half rounds toward zero, as every centring rule of the screen does.
+int Half(int value) {
+    return value / 2;
+}
+
+} // namespace
+
+TitleGeometry LayOutTitle(QSize screen, const TitleLabelSizes& labels, int tickerCharHeight) {
+    const int w = screen.width();
+    const int h = screen.height();
+    TitleGeometry g;
+
+    // The inner etched frame and the four raised lines around it; the lines keep their design
+    // thickness.
+    g.bevel1 = QRect(140, 140, w - 280, h - 280);
+    g.bevel2 = QRect(70, 55, 17, h - 210);
+    g.bevel3 = QRect(55, 70, w - 265, 17);
+    g.bevel4 = QRect(w - 90, 150, 18, h - 210);
+    g.bevel5 = QRect(210, h - 90, w - 265, 18);
+
+    const QRect& b1 = g.bevel1;
+    const int inside = 30; // the corner labels stand this far inside Bevel1
+
+    g.label1 = QRect(QPoint(Half(w) - Half(TitleHeadingBox.width()) - 5,
+                            Half(g.bevel3.top() + b1.top()) - Half(TitleHeadingBox.height()) - 4),
+                     TitleHeadingBox);
+    g.label2 = QRect(QPoint(b1.left() + inside, b1.top() + inside), labels.subject);
+    g.label3 =
+        QRect(QPoint(b1.left() + b1.width() - inside - labels.grade.width(), b1.top() + inside),
+              labels.grade);
+    g.label4 = QRect(QPoint(Half(w) - Half(TitleChapterBox.width()),
+                            Half(h) - Half(TitleChapterBox.height()) + 20),
+                     TitleChapterBox);
+    g.label5 = QRect(QPoint(g.label2.left(), b1.top() + b1.height() - 40 - labels.school.height()),
+                     labels.school);
+    g.label6 =
+        QRect(QPoint(b1.left() + b1.width() - inside - labels.teacher.width(), g.label5.top()),
+              labels.teacher);
+    g.label7 = QRect(QPoint(Half(w) - Half(labels.year.width()) + 5, g.label5.top()), labels.year);
+
+    // The running line runs between the bottom of Bevel1 and the bottom line Bevel5.
+    g.tickerWidth = std::abs(b1.width() / TitleTickerPointSize);
+    g.tickerOrigin = QPoint(b1.left(), Half(b1.top() + b1.height() + g.bevel5.top()) - 4);
+    g.tickerRect = QRect(g.tickerOrigin, QSize(b1.width(), 5 + tickerCharHeight));
+    return g;
+}

@@ -1,0 +1,84 @@
+// Reading the title screen's background tile: a good bitmap is used, anything else leaves a
+// null tile so that the screen falls back to a plain background.
+
+#include "BackgroundTile.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray GoodBitmap() {
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(4 * x, 5 * y, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A bitmap header that declares a picture of no pixels at all.
+QByteArray EmptyPictureBitmap() {
+    QByteArray bytes(54, '\0');
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0x4D42) << quint32(54) << quint32(0) << quint32(54);                      // file
+    s << quint32(40) << qint32(0) << qint32(0) << quint16(1) << quint16(24) << quint32(0); // info
+    return bytes;
+}
+
+} // namespace
+
+class BackgroundTileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shouldReadGoodBitmap() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bor6.bmp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(GoodBitmap());
+        file.close();
+
+        const QImage tile = LoadBackgroundTile(path);
+        QCOMPARE(tile.size(), QSize(64, 48));
+        QCOMPARE(tile.pixel(10, 0), qRgb(40, 0, 128));
+        QCOMPARE(tile.pixel(0, 47), qRgb(0, 235, 128));
+    }
+
+    void shouldRefuseUnusableFile_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = GoodBitmap();
+
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("empty") << true << QByteArray();
+        QTest::newRow("cut in the pixels") << true << good.left(good.size() / 2);
+        QTest::newRow("last byte missing") << true << good.chopped(1);
+        QTest::newRow("cut in the header") << true << good.left(30);
+        QTest::newRow("not a picture") << true << QByteArray("Class list\r\nIvanov\r\n");
+        QTest::newRow("picture without pixels") << true << EmptyPictureBitmap();
+    }
+    void shouldRefuseUnusableFile() {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bor6.bmp"));
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        QVERIFY(LoadBackgroundTile(path).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(BackgroundTileTest)
+#include "tst_background_tile.moc"
