@@ -1,6 +1,8 @@
 #include "AppIcon.h"
 #include "Edition.h"
 #include "RandomGenerator.h"
+#include "TestState.h"
+#include "Test_u.h"
 #include "Title_u.h"
 
 #include <QApplication>
@@ -20,6 +22,13 @@ int main(int argc, char* argv[]) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
     QObject::connect(&Form0, &TForm0::closed, &app, &QApplication::quit);
+
+    // The one test that runs at a time, and the protocol list the results screen shows and
+    // saves. The test screen starts a test when the registration hands a pupil over
+    // (TTest::HandOver) and reports the end through TTest::resultsReady.
+    TestState state;
+    QStringList protocol;
+    TTest Test(texts, Form0.geometry(), state, random, protocol);
 
     Form0.show();
     return app.exec();
