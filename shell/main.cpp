@@ -4,6 +4,7 @@
 #include "TestState.h"
 #include "Test_u.h"
 #include "Title_u.h"
+#include "kto_u.h"
 
 #include <QApplication>
 
@@ -23,12 +24,28 @@ int main(int argc, char* argv[]) {
     // screen is still open behind it.
     QObject::connect(&Form0, &TForm0::closed, &app, &QApplication::quit);
 
+    // Registration opens over the title screen; Esc there brings the title screen back in front
+    // and leaves registration open behind it.
+    Tkto kto(Form0.geometry(), texts);
+    QObject::connect(&Form0, &TForm0::registrationRequested, &kto, [&kto] {
+        kto.show();
+        kto.raise();
+        kto.activateWindow();
+    });
+    QObject::connect(&kto, &Tkto::titleRequested, &Form0, [&Form0] {
+        Form0.setEnabled(true);
+        Form0.show();
+        Form0.raise();
+        Form0.activateWindow();
+    });
+
     // The one test that runs at a time, and the protocol list the results screen shows and
     // saves. The test screen starts a test when the registration hands a pupil over
     // (TTest::HandOver) and reports the end through TTest::resultsReady.
     TestState state;
     QStringList protocol;
     TTest Test(texts, Form0.geometry(), state, random, protocol);
+    QObject::connect(&kto, &Tkto::pupilChosen, &Test, &TTest::HandOver);
 
     Form0.show();
     return app.exec();
