@@ -16,6 +16,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintAcross(QPainter& painter, QSize frame);
+
     const TitleAnimation& animation_;
-    QImage image_; // kept between ticks, so a tick allocates nothing
+    // Kept between ticks, so a tick allocates nothing: the whole strip for the sides, the two
+    // corners for the top and the bottom.
+    QImage image_;
+    QImage rightCorner_;
 };

@@ -2,7 +2,12 @@
 
 #include "TitleAnimation.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+
+#include <cmath>
 
 TitleTickerBand::TitleTickerBand(const TitleAnimation& animation, QWidget* parent)
     : QWidget(parent), animation_(animation) {
@@ -10,11 +15,42 @@ TitleTickerBand::TitleTickerBand(const TitleAnimation& animation, QWidget* paren
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+void TitleTickerBand::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        rawFont_ = QRawFont();
+    QWidget::changeEvent(event);
+}
+
 void TitleTickerBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), animation_.BaseColour());
     painter.setPen(animation_.TickerTextColour());
-    painter.setFont(font());
-    // The line starts at the band's top-left corner and is cut off at its right end.
-    painter.drawText(QPoint(0, fontMetrics().ascent()), animation_.TickerLine());
+
+    if (!rawFont_.isValid()) {
+        rawFont_ = QRawFont::fromFont(font());
+        const QFontMetricsF metrics(font());
+        advance_ = metrics.horizontalAdvance(QLatin1Char(' '));
+        ascent_ = metrics.ascent();
+    }
+    // The line starts at the band's top-left corner and is cut off at its right end: only the
+    // characters that reach into the band are drawn.
+    const QString& line = animation_.TickerLine();
+    const qsizetype shown =
+        std::min<qsizetype>(line.size(), qsizetype(std::ceil(width() / advance_)) + 1);
+    const QStringView visible = QStringView(line).left(shown);
+    if (!rawFont_.isValid() || !std::all_of(visible.begin(), visible.end(), [this](QChar c) {
+            return rawFont_.supportsCharacter(c);
+        })) {
+        painter.setFont(font()); // a character from another face: let Qt find it
+        painter.drawText(QPointF(0, ascent_), visible.toString());
+        return;
+    }
+    QList<QPointF> positions(shown);
+    for (qsizetype i = 0; i < shown; ++i)
+        positions[i] = QPointF(i * advance_, 0);
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(rawFont_.glyphIndexesForString(visible.toString()));
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, ascent_), run);
 }

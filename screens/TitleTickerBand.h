@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRawFont>
 #include <QWidget>
 
 class TitleAnimation;
@@ -13,7 +14,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const TitleAnimation& animation_;
+    // The line's font is of a fixed pitch and its characters need no shaping: they are placed
+    // one advance apart straight from the font, which spares a text layout at every tick.
+    QRawFont rawFont_;
+    qreal advance_ = 0;
+    qreal ascent_ = 0;
 };

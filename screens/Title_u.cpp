@@ -10,6 +10,7 @@
 #include "VirtualKeys.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -110,11 +111,11 @@ void TForm0::LayOut() {
     Bevel4 = MakeLine(this, QFrame::VLine);
     Bevel5 = MakeLine(this, QFrame::HLine);
 
-    QFont headingFont = MakeFont(QStringLiteral("Monotype Corsiva"), 37, true);
     // Where the script face is missing, an italic serif stands in for it.
-    headingFont.setFamilies(
-        {QStringLiteral("Monotype Corsiva"), QStringLiteral("Times New Roman")});
-    headingFont.setItalic(true);
+    const QString script = QStringLiteral("Monotype Corsiva");
+    const bool hasScript = QFontDatabase::hasFamily(script);
+    QFont headingFont = MakeFont(hasScript ? script : QStringLiteral("Times New Roman"), 37, true);
+    headingFont.setItalic(!hasScript);
     const int headingWidth = QFontMetrics(headingFont).horizontalAdvance(t.heading);
     // A stand-in face may run wider than the heading's fixed box; it is narrowed to fit.
     if (headingWidth > TitleHeadingBox.width())

@@ -209,6 +209,10 @@ private slots:
         QCOMPARE(shown.pixel(w - 1, h / 2), a.RingColour(1));
         QCOMPARE(shown.pixel(w / 2, h - 26), a.BaseColour().rgb());
         QCOMPARE(shown.pixel(10, 30), a.RingColour(10));
+        QCOMPARE(shown.pixel(w - 10, 30), a.RingColour(10));
+        QCOMPARE(shown.pixel(w - 5, h - 20), a.RingColour(5));
+        QCOMPARE(shown.pixel(51, 51), a.RingColour(51));
+        QCOMPARE(shown.pixel(60, 51), a.RingColour(51));
         QCOMPARE(shown.pixel(100, 100), qRgb(10 * (100 % 16), 10 * (100 % 16), 90));
         // The band: the line starts with blanks on the base colour.
         auto* band = form.findChild<TitleTickerBand*>();

@@ -1,0 +1,176 @@
+// Figures for the title screen at the screen's size: CPU time of one animation tick, the
+// process's CPU share while the screen idles, the time from start to the first painted frame
+// and the peak memory, beside the same figures of a bare frameless full-screen window.
+//
+//   bench_title [--bare] [--startup-only] [--ticks N] [--idle SECONDS]
+//
+// Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
+
+#include "EditionTexts.h"
+#include "RandomGenerator.h"
+#include "Title_u.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double WallMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+QByteArray Status(const char* field) {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "?";
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).simplified();
+    return "?";
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
+}
+
+// Notes when the window has been painted for the first time, once the painting is done.
+class FirstPaint : public QObject {
+public:
+    double at = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && at == 0 && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { at = WallMs(); });
+        }
+        return false;
+    }
+
+private:
+    bool pending_ = false;
+};
+
+// Runs the event loop for `ms` and gives the CPU time it took.
+double IdleCpuMs(int ms) {
+    const double cpu0 = CpuMs();
+    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    return CpuMs() - cpu0;
+}
+
+void ProcessPending() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const double start = WallMs();
+    bool bare = false;
+    bool startupOnly = false;
+    int ticks = 300;
+    int idleSeconds = 20;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--bare")
+            bare = true;
+        else if (arg == "--startup-only")
+            startupOnly = true;
+        else if (arg == "--ticks" && i + 1 < argc)
+            ticks = std::max(1, atoi(argv[++i]));
+        else if (arg == "--idle" && i + 1 < argc)
+            idleSeconds = std::max(1, atoi(argv[++i]));
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Termiko"));
+    RandomGenerator random;
+    std::unique_ptr<QWidget> window;
+    TForm0* title = nullptr;
+    if (bare) {
+        window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window->setGeometry(
+            QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size()));
+        window->setWindowState(Qt::WindowFullScreen);
+    } else {
+        auto form = std::make_unique<TForm0>(RussianTexts(), random);
+        title = form.get();
+        window = std::move(form);
+    }
+    FirstPaint firstPaint;
+    window->installEventFilter(&firstPaint);
+    window->show();
+    while (firstPaint.at == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    std::printf("window: %s %dx%d\n", bare ? "bare" : "title", window->width(), window->height());
+    std::printf("startup_to_first_paint_ms: %.1f\n", firstPaint.at - start);
+    if (startupOnly) {
+        std::printf("peak_memory_kb: %s\n", Status("VmHWM:").constData());
+        return 0;
+    }
+
+    if (title) {
+        // Ticks one by one, each with the painting and flushing it causes.
+        title->Timer2->stop();
+        std::vector<double> tickMs;
+        for (int i = 0; i < ticks + 10; ++i) {
+            const double cpu0 = CpuMs();
+            title->Timer2Timer();
+            ProcessPending();
+            const double cpu1 = CpuMs();
+            if (i >= 10) // the first ticks warm the caches
+                tickMs.push_back(cpu1 - cpu0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        std::printf("ticks_measured: %zu\n", tickMs.size());
+        std::printf("tick_cpu_ms_median: %.3f\n", Median(tickMs));
+        std::printf("tick_cpu_ms_p90: %.3f\n", Percentile(tickMs, 0.9));
+
+        // For scale: a repaint of the whole window, background included.
+        std::vector<double> repaintMs;
+        for (int i = 0; i < 30; ++i) {
+            const double cpu0 = CpuMs();
+            title->update();
+            ProcessPending();
+            repaintMs.push_back(CpuMs() - cpu0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::printf("full_repaint_cpu_ms_median: %.3f\n", Median(repaintMs));
+        title->Timer2->start();
+    }
+
+    const double wall0 = WallMs();
+    const double idleCpu = IdleCpuMs(idleSeconds * 1000);
+    const double wall = WallMs() - wall0;
+    std::printf("idle_seconds: %.1f\n", wall / 1000);
+    std::printf("idle_cpu_percent: %.3f\n", 100.0 * idleCpu / wall);
+    std::printf("peak_memory_kb: %s\n", Status("VmHWM:").constData());
+    return 0;
+}
