@@ -61,12 +61,16 @@ double Percentile(std::vector<double> values, double p) {
 class FirstPaint : public QObject {
 public:
     double at = 0;
+    double cpuAt = 0; // the process's CPU time by then, loading included
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && at == 0 && !pending_) {
             pending_ = true;
-            QTimer::singleShot(0, this, [this] { at = WallMs(); });
+            QTimer::singleShot(0, this, [this] {
+                at = WallMs();
+                cpuAt = CpuMs();
+            });
         }
         return false;
     }
@@ -78,7 +82,7 @@ private:
 // Runs the event loop for `ms` and gives the CPU time it took.
 double IdleCpuMs(int ms) {
     const double cpu0 = CpuMs();
-    QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
     QApplication::exec();
     return CpuMs() - cpu0;
 }
@@ -131,6 +135,7 @@ int main(int argc, char* argv[]) {
 
     std::printf("window: %s %dx%d\n", bare ? "bare" : "title", window->width(), window->height());
     std::printf("startup_to_first_paint_ms: %.1f\n", firstPaint.at - start);
+    std::printf("startup_cpu_ms: %.1f\n", firstPaint.cpuAt);
     if (startupOnly) {
         std::printf("peak_memory_kb: %s\n", Status("VmHWM:").constData());
         return 0;
