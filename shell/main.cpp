@@ -4,6 +4,7 @@
 #include "TestState.h"
 #include "Test_u.h"
 #include "Title_u.h"
+#include "Unit1.h"
 #include "kto_u.h"
 
 #include <QApplication>
@@ -23,6 +24,13 @@ int main(int argc, char* argv[]) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
     QObject::connect(&Form0, &TForm0::closed, &app, &QApplication::quit);
+    // Every way back to the title screen shows it in front, enabled and active.
+    const auto showTitle = [&Form0] {
+        Form0.setEnabled(true);
+        Form0.show();
+        Form0.raise();
+        Form0.activateWindow();
+    };
 
     // Registration opens over the title screen; Esc there brings the title screen back in front
     // and leaves registration open behind it.
@@ -32,12 +40,7 @@ int main(int argc, char* argv[]) {
         kto.raise();
         kto.activateWindow();
     });
-    QObject::connect(&kto, &Tkto::titleRequested, &Form0, [&Form0] {
-        Form0.setEnabled(true);
-        Form0.show();
-        Form0.raise();
-        Form0.activateWindow();
-    });
+    QObject::connect(&kto, &Tkto::titleRequested, &Form0, showTitle);
 
     // The one test that runs at a time, and the protocol list the results screen shows and
     // saves. The test screen starts a test when the registration hands a pupil over
@@ -46,6 +49,13 @@ int main(int argc, char* argv[]) {
     QStringList protocol;
     TTest Test(texts, Form0.geometry(), state, random, protocol);
     QObject::connect(&kto, &Tkto::pupilChosen, &Test, &TTest::HandOver);
+
+    // The results screen follows the end of every test, hides the finished test's screen as
+    // soon as it is active, and brings the title screen back once the protocol is saved.
+    TForm1 Form1(Form0.geometry(), texts, protocol);
+    QObject::connect(&Test, &TTest::resultsReady, &Form1, &TForm1::ShowResults);
+    QObject::connect(&Form1, &TForm1::activated, &Test, &QWidget::hide);
+    QObject::connect(&Form1, &TForm1::closedToTitle, &Form0, showTitle);
 
     Form0.show();
     return app.exec();

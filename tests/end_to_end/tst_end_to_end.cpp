@@ -1,0 +1,227 @@
+// Pupil after pupil on a real X server: the built program is started in a fresh working folder
+// with a class list, two pupils are played through title, registration, test and results with
+// real key events, and the bytes of the results file and of "Protokol" are checked.
+
+#include "EditionTexts.h"
+#include "ResultsRecord.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Runs xdotool with the given arguments and returns what it printed.
+QString XDoTool(const QStringList& args) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    xdotool.waitForFinished(10000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void Keys(const QStringList& keys) {
+    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")};
+    args += keys;
+    XDoTool(args);
+    QTest::qWait(250);
+}
+
+// Whether a window with this title is on screen (the system may add the program's name).
+bool WindowShown(const QString& title) {
+    return !XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"),
+                     QStringLiteral("^") + QRegularExpression::escape(title) +
+                         QStringLiteral("( — Termiko)?$")})
+                .isEmpty();
+}
+
+// The titles of the windows on screen, for the message of a failed step.
+QByteArray VisibleWindows() {
+    QStringList titles;
+    const QStringList ids = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QStringLiteral(".")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : ids)
+        titles << XDoTool({QStringLiteral("getwindowname"), id});
+    return titles.join(QStringLiteral(" | ")).toUtf8();
+}
+
+bool WaitForWindow(const QString& title, bool shown = true, int timeoutMs = 15000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (WindowShown(title) == shown)
+            return true;
+        QTest::qWait(200);
+    }
+    qWarning("waiting for \"%s\" %s; on screen: %s", qPrintable(title),
+             shown ? "to come" : "to go", VisibleWindows().constData());
+    return false;
+}
+
+QStringList Cp1251Lines(const QByteArray& bytes) {
+    QStringList lines =
+        QString(QStringDecoder("windows-1251").decode(bytes)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Edition {
+    const char* program;
+    const EditionTexts* texts;
+    QString registrationTitle;
+    QString resultsTitle;
+    QString testTitle;
+    QString titleTitle;
+};
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoPupilsOneAfterTheOther_data();
+    void twoPupilsOneAfterTheOther();
+};
+
+void EndToEndTest::twoPupilsOneAfterTheOther_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("belarusian");
+    QTest::newRow("termiko-ru") << QStringLiteral(TERMIKO_RU) << false;
+    QTest::newRow("termiko-be") << QStringLiteral(TERMIKO_BE) << true;
+}
+
+void EndToEndTest::twoPupilsOneAfterTheOther() {
+    QFETCH(QString, program);
+    QFETCH(bool, belarusian);
+    const EditionTexts& texts = belarusian ? BelarusianTexts() : RussianTexts();
+    const QString registrationTitle =
+        belarusian ? QStringLiteral("Знаёмства.") : QStringLiteral("Знакомство.");
+    const QString testTitle = QStringLiteral("Тест по астрономии №1");
+    const QString resultsTitle = QStringLiteral("Итог работы");
+    const QString titleTitle = QStringLiteral("Тытульная застаўка");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        QFile list(folder.filePath(QStringLiteral("8a.kl")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        QStringEncoder encoder("windows-1251");
+        list.write(encoder.encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\nСидоров Олег\r\n")));
+    }
+
+    QProcess termiko;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    termiko.setProcessEnvironment(environment);
+    termiko.setWorkingDirectory(folder.path());
+    termiko.setProcessChannelMode(QProcess::ForwardedChannels);
+    termiko.start(program, {});
+    QVERIFY(termiko.waitForStarted());
+    QVERIFY2(WaitForWindow(titleTitle), "the title screen did not come up");
+    QTest::qWait(500);
+
+    // First pupil: the second name of the list, one answer, then Esc and Yes.
+    Keys({QStringLiteral("space")});
+    QVERIFY(WaitForWindow(registrationTitle));
+    Keys({"Down", "Return", "Down", "Return", "Return"});
+    QVERIFY2(WaitForWindow(testTitle), "the test did not start");
+    Keys({"1", "Return", "Return"});
+    Keys({"Escape"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to stop");
+    Keys({"Return"});
+    QVERIFY2(WaitForWindow(resultsTitle), "Esc and Yes did not end the test");
+    QVERIFY(WaitForWindow(testTitle, false));
+    Keys({"Return", "Escape", "a"}); // typed ahead: the results screen stays
+    QVERIFY(WindowShown(resultsTitle));
+    Keys({"shift+Tab", "Return"});
+    QVERIFY(WaitForWindow(resultsTitle, false));
+
+    // Second pupil: the third name, answered to the end by digits, numbers and Enter.
+    Keys({QStringLiteral("F5")});
+    QVERIFY(WaitForWindow(registrationTitle));
+    Keys({"Down", "Return", "Down", "Down", "Return", "Return"});
+    QVERIFY(WaitForWindow(testTitle));
+    for (int task = 0; task < 12 && !WindowShown(resultsTitle); ++task)
+        Keys({"2", "Return", "Return"});
+    QVERIFY2(WaitForWindow(resultsTitle), "the test did not end after twelve answers");
+    Keys({"shift+Tab", "Return"});
+    QVERIFY(WaitForWindow(resultsTitle, false));
+
+    // Esc on the title screen, Yes: the program ends.
+    Keys({"Escape"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to end");
+    Keys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
+    QCOMPARE(termiko.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(termiko.exitCode(), 0);
+
+    const EngineTexts& e = texts.engine;
+    const QString pupils[2] = {QStringLiteral("Петрова Анна (8a)"),
+                               QStringLiteral("Сидоров Олег (8a)")};
+
+    // The results file: one line per test, Windows-1251, CR LF only.
+    const QByteArray results =
+        ReadFile(folder.filePath(ResultsFileName(QSysInfo::machineHostName())));
+    QCOMPARE(results.count("\r\n"), 2);
+    QCOMPARE(results.count('\n'), 2);
+    QCOMPARE(results.count('\r'), 2);
+    const QStringList resultLines = Cp1251Lines(results);
+    for (int pupil = 0; pupil < 2; ++pupil) {
+        const QString of = QRegularExpression::escape(e.resultsOf);
+        const QRegularExpression line(
+            QStringLiteral("^") + QRegularExpression::escape(pupils[pupil]) +
+            QStringLiteral(" \\d{4}-[1-9]\\d?-[1-9]\\d? \\d{1,2}:\\d{1,2}") +
+            QRegularExpression::escape(e.resultsScoreLabel) + QStringLiteral("\\d+") + of +
+            QStringLiteral("30") + QRegularExpression::escape(e.resultsTimeLabel) +
+            QStringLiteral("\\d+") + of + QStringLiteral("600") +
+            QRegularExpression::escape(e.resultsGradeLabel) + QStringLiteral("\\d+$"));
+        QVERIFY2(line.match(resultLines[pupil]).hasMatch(), qPrintable(resultLines[pupil]));
+    }
+
+    // "Protokol": one block per test, the separator first and a single blank last.
+    const QByteArray protokol = ReadFile(folder.filePath(QStringLiteral("Protokol")));
+    QCOMPARE(protokol.count('\n'), protokol.count("\r\n"));
+    QCOMPARE(protokol.count('\r'), protokol.count("\r\n"));
+    const QStringList lines = Cp1251Lines(protokol);
+    const QString separator(42, QLatin1Char('-'));
+    QCOMPARE(lines.count(separator), 2);
+    QCOMPARE(lines.first(), separator);
+    const int second = lines.indexOf(separator, 1);
+    const QStringList blocks[2] = {lines.mid(0, second), lines.mid(second)};
+    for (int pupil = 0; pupil < 2; ++pupil) {
+        const QStringList& block = blocks[pupil];
+        QCOMPARE(block.at(1), pupils[pupil]);
+        QCOMPARE(block.at(2), e.taskHeading + QStringLiteral("1"));
+        QCOMPARE(block.last(), QStringLiteral(" "));
+        QVERIFY(block.at(block.size() - 2) != QStringLiteral(" "));
+        const QRegularExpression summary(
+            QStringLiteral("^%1 .*%2\\d+%3\\d+%4\\d+%5$")
+                .arg(QRegularExpression::escape(pupils[pupil]),
+                     QRegularExpression::escape(e.summaryGradeLabel),
+                     QRegularExpression::escape(e.summaryScoreLabel),
+                     QRegularExpression::escape(e.summaryTimeLabel),
+                     QRegularExpression::escape(e.summaryEnd)));
+        bool found = false;
+        for (const QString& l : block)
+            found = found || summary.match(l).hasMatch();
+        QVERIFY2(found, "no summary line");
+    }
+    QVERIFY(blocks[0].contains(e.interruptedLine));
+    QVERIFY(!blocks[1].contains(e.interruptedLine));
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_end_to_end.moc"
