@@ -1,21 +1,13 @@
 // A running test: start, dispatch, evaluation with partial credit, the chains and slots, the
 // early end, the end of the test with its results file line, and the countdown.
 
+#include "Cp1251.h"
 #include "EngineRig.h"
 
-#include <QStringEncoder>
 #include <QTest>
 #include <unistd.h>
 
 namespace {
-
-QByteArray Cp1251Lines(const QStringList& lines) {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += encoder.encode(line) + "\r\n";
-    return bytes;
-}
 
 // Turns the task on screen into one of the given kind, as a generator asking for it would.
 void MakeNumericTask(TestState& s, int kind, double answer, double tolerance, int points) {

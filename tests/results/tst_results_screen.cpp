@@ -1,6 +1,7 @@
 // The results screen: its layout, the focus that keeps a typed-ahead key from closing it, and
 // the protocol saved as one block per test to "Protokol", also when the file cannot be written.
 
+#include "Cp1251.h"
 #include "ModalAnswerer.h"
 #include "ResultsLayout.h"
 #include "Unit1.h"
@@ -10,21 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString kSeparator(42, QLatin1Char('-'));
-
-QByteArray Cp1251Lines(const QStringList& lines) {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += encoder.encode(line) + "\r\n";
-    return bytes;
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
