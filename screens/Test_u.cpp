@@ -598,21 +598,19 @@ void TTest::ShowIllustration() {
     Image2->show();
 }
 
-QWidget* TTest::BoxParent() {
-    // A box over a disabled window would be disabled with it.
-    return isEnabled() ? this : nullptr;
-}
-
+// The boxes of the test have no parent window: the end of the test disables this screen, also
+// while one of them is open (the time may run out behind it), and a box parented to a disabled
+// window would be disabled with it and could never be answered.
 void TTest::ShowNotice(const QString& text) {
-    MessageBoxes::Notice(BoxParent(), texts_.engine, text);
+    MessageBoxes::Notice(nullptr, texts_.engine, text);
 }
 
 bool TTest::AskYesNo(const QString& question) {
-    return MessageBoxes::AskYesNo(BoxParent(), texts_.engine, question);
+    return MessageBoxes::AskYesNo(nullptr, texts_.engine, question);
 }
 
 void TTest::ReportInvalidNumber(const QString& text) {
-    MessageBoxes::Notice(BoxParent(), texts_.engine, texts_.engine.invalidNumber.arg(text));
+    MessageBoxes::Notice(nullptr, texts_.engine, texts_.engine.invalidNumber.arg(text));
 }
 
 void TTest::ShowResults(const QString& gradeMessage) {

@@ -100,7 +100,6 @@ private:
     void FocusNumberField(QLineEdit* field);
     AnswerSnapshot TakeSnapshot() const;
     void ShowIllustration();
-    QWidget* BoxParent();
 
     const EditionTexts& texts_;
     TestState& state_;

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "ResultsLayout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -96,6 +97,12 @@ void TForm1::ShowResults(const QString& gradeMessage) {
     raise();
     activateWindow();
     FormActivate();
+    // The time may have run out while a box of the test was open; that box must stay in sight
+    // above this screen, or the pupil would face a screen that takes no input.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 void TForm1::FormActivate() {

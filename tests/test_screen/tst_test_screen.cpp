@@ -500,6 +500,35 @@ private slots:
         QCOMPARE(rig.state.Finished, 0);
     }
 
+    // The time runs out while the stop question is open: the test ends behind the box, and the
+    // box still takes the pupil's answer instead of going dead with the disabled screen.
+    void shouldKeepQuestionAnswerableWhenTimeRunsOutBehindIt() {
+        Rig rig;
+        rig.Start();
+        rig.state.TimeLeft = 0;
+        QSignalSpy results(&rig.screen, &TTest::resultsReady);
+        bool boxEnabledAfterEnd = false;
+        std::function<void()> answerOnceEnded = [&] {
+            QTimer::singleShot(5, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || results.isEmpty())
+                    return answerOnceEnded();
+                rig.screen.Timer1->stop();
+                boxEnabledAfterEnd = box->isEnabled();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QStringLiteral("Да"))
+                        button->click();
+            });
+        };
+        answerOnceEnded();
+        rig.screen.Timer1->setInterval(0);
+        rig.screen.Timer1->start();
+        rig.Press(Qt::Key_Escape);
+        QVERIFY(boxEnabledAfterEnd);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(rig.protocol.last(), QStringLiteral("Тест прерван по требованию..."));
+    }
+
     // Yes ends the test: the protocol says so, the screen is disabled and the results go out.
     void shouldFinishWhenStopIsConfirmed() {
         Rig rig;
