@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/package.sh, installs it with dpkg, checks the installed
+# files, starts each installed edition under Xvfb the way its desktop entry does (the launcher
+# makes the working folder from the installed example in a fresh home folder), ends it with Esc
+# and Yes, and removes the package again. Exits non-zero on the first failure.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+editions=(ru be)
+title='^Тытульная застаўка( — Termiko)?$'
+question='^Termiko( — Termiko)?$'
+
+pid=""
+fail() {
+    echo "ci-package: $*" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to 15 s for a visible window whose name matches the pattern.
+wait_window() {
+    for _ in $(seq 75); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Whether the process runs (a child that ended stays a zombie until it is waited for).
+running() {
+    local state
+    state="$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Starts one edition as its desktop entry does, with $HOME set to the given folder; checks that
+# it is alive after 3 s in ~/Termiko-<edition> and shows its title screen, then ends it with Esc
+# and Return (Yes) and checks the exit code. Runs inside the X server of xvfb-run.
+start_edition() {
+    local edition="$1" home="$2" entry launcher wmclass rc watchdog
+    entry="/usr/share/applications/termiko-$edition.desktop"
+    launcher="$(sed -n 's/^Exec=//p' "$entry")"
+    wmclass="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+    HOME="$home" QT_QPA_PLATFORM=xcb "$launcher" &
+    pid=$!
+    sleep 3
+    running "$pid" || fail "termiko-$edition ended within 3 s"
+    [ "$(readlink "/proc/$pid/cwd")" = "$home/Termiko-$edition" ] ||
+        fail "termiko-$edition does not run in $home/Termiko-$edition"
+    wait_window "$title" || fail "termiko-$edition shows no title screen"
+    # The desktop finds the entry of a window started through the launcher by this name.
+    xdotool search --onlyvisible --classname "^$wmclass\$" >/dev/null ||
+        fail "no window of termiko-$edition has the class name $wmclass of its desktop entry"
+    sleep 0.5
+    xdotool key Escape
+    wait_window "$question" || fail "Esc on the title screen of termiko-$edition asks nothing"
+    xdotool key Return
+    (sleep 15 && kill "$pid") >/dev/null 2>&1 &
+    watchdog=$!
+    rc=0
+    wait "$pid" || rc=$?
+    kill "$watchdog" 2>/dev/null || true
+    [ "$rc" -eq 0 ] || fail "termiko-$edition ended with exit code $rc after Esc and Yes"
+    echo "termiko-$edition started, showed its title screen and ended with exit code 0"
+}
+
+# The part that runs inside the X server.
+if [ "${1:-}" = --in-xvfb ]; then
+    home="$2"
+    example=/usr/share/termiko/sample
+    for edition in "${editions[@]}"; do
+        work="$home/Termiko-$edition"
+        # First start: the launcher makes the working folder from the example.
+        start_edition "$edition" "$home"
+        diff -r "$example" "$work" >/dev/null ||
+            fail "$work is not a copy of the installed example"
+        # Later starts keep the folder as it is: the files the user put there stay.
+        printf 'kept\r\n' >"$work/Protokol"
+        rm "$work/3.Bmp"
+        start_edition "$edition" "$home"
+        [ "$(cat "$work/Protokol")" = $'kept\r' ] || fail "a later start changed $work"
+        [ ! -e "$work/3.Bmp" ] || fail "a later start refilled $work from the example"
+    done
+    exit 0
+fi
+
+tmp="$(mktemp -d)"
+installed=no
+cleanup() {
+    [ "$installed" = yes ] && dpkg -r termiko >/dev/null 2>&1 || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Build the package; the last line package.sh prints is its path.
+bash "$root/scripts/package.sh" | tee "$tmp/package.log"
+deb="$(tail -n 1 "$tmp/package.log")"
+[ -f "$deb" ] || fail "package.sh printed no package path"
+echo "=== $deb"
+dpkg-deb -f "$deb" Package Version Depends
+
+export DEBIAN_FRONTEND=noninteractive
+installed=yes
+if ! dpkg -i "$deb"; then
+    apt-get -f install -y -qq
+fi
+[ "$(dpkg-query -W -f='${Status}' termiko)" = "install ok installed" ] ||
+    fail "the package is not installed and configured"
+
+# The installed files.
+owned="$(dpkg -L termiko)"
+owns() {
+    grep -qx "$1" <<<"$owned" || fail "the package does not hold $1"
+}
+diff -r "$root/sample" /usr/share/termiko/sample || fail "the installed example is not sample/"
+for f in "$root"/sample/*; do
+    owns "/usr/share/termiko/sample/$(basename "$f")"
+done
+for edition in "${editions[@]}"; do
+    for program in "termiko-$edition" "termiko-$edition-classroom"; do
+        owns "/usr/bin/$program"
+        [ -x "/usr/bin/$program" ] || fail "/usr/bin/$program cannot be run"
+    done
+    entry="/usr/share/applications/termiko-$edition.desktop"
+    owns "$entry"
+    desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
+    launcher="$(sed -n 's/^Exec=//p' "$entry")"
+    [ "$(command -v "$launcher")" = "/usr/bin/termiko-$edition-classroom" ] ||
+        fail "$entry starts '$launcher', not the launcher of termiko-$edition"
+    [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = "termiko-$edition" ] ||
+        fail "$entry does not name the window class of termiko-$edition"
+    icon="$(sed -n 's/^Icon=//p' "$entry")"
+    [ "$icon" = "termiko-$edition" ] || fail "$entry names the icon '$icon'"
+    for size in 32 64 128 256; do
+        png="/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+        owns "$png"
+        file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+            fail "$png is not a $size x $size PNG"
+    done
+done
+echo "=== installed files checked"
+
+# Start each edition from a fresh home folder on a virtual screen.
+mkdir "$tmp/home"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --in-xvfb "$tmp/home"
+
+dpkg -r termiko
+installed=no
+for edition in "${editions[@]}"; do
+    [ ! -e "/usr/bin/termiko-$edition" ] || fail "/usr/bin/termiko-$edition stays after dpkg -r"
+done
+echo "=== package installed, started and removed"
