@@ -101,6 +101,8 @@ dpkg-deb -f "$deb" Package Version Depends
 export DEBIAN_FRONTEND=noninteractive
 installed=yes
 if ! dpkg -i "$deb"; then
+    # Dependencies missing: apt fetches them and finishes the installation.
+    apt-get update -qq
     apt-get -f install -y -qq
 fi
 [ "$(dpkg-query -W -f='${Status}' termiko)" = "install ok installed" ] ||
