@@ -2,13 +2,20 @@
 // process's CPU share while the screen idles, the time from start to the first painted frame
 // and the peak memory, beside the same figures of a bare frameless full-screen window.
 //
-//   bench_title [--bare] [--startup-only] [--ticks N] [--idle SECONDS]
+//   bench_title [--bare | --program] [--startup-only] [--ticks N] [--idle SECONDS]
+//
+// --program creates the four screens as the program's start-up does (title, registration,
+// test, results) before the first frame, instead of the title screen alone.
 //
 // Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
 
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
+#include "TestState.h"
+#include "Test_u.h"
 #include "Title_u.h"
+#include "Unit1.h"
+#include "kto_u.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,6 +104,7 @@ void ProcessPending() {
 int main(int argc, char* argv[]) {
     const double start = WallMs();
     bool bare = false;
+    bool program = false;
     bool startupOnly = false;
     int ticks = 300;
     int idleSeconds = 20;
@@ -104,6 +112,8 @@ int main(int argc, char* argv[]) {
         const QByteArray arg = argv[i];
         if (arg == "--bare")
             bare = true;
+        else if (arg == "--program")
+            program = true;
         else if (arg == "--startup-only")
             startupOnly = true;
         else if (arg == "--ticks" && i + 1 < argc)
@@ -114,9 +124,16 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Termiko"));
+    const double appReady = WallMs();
     RandomGenerator random;
     std::unique_ptr<QWidget> window;
     TForm0* title = nullptr;
+    // The screens that follow the title screen, in the program's order of creation.
+    TestState state;
+    QStringList protocol;
+    std::unique_ptr<Tkto> kto;
+    std::unique_ptr<TTest> test;
+    std::unique_ptr<TForm1> results;
     if (bare) {
         window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         window->setGeometry(
@@ -127,13 +144,29 @@ int main(int argc, char* argv[]) {
         title = form.get();
         window = std::move(form);
     }
+    const double windowReady = WallMs();
+    if (program) {
+        const QRect geometry = window->geometry();
+        kto = std::make_unique<Tkto>(geometry, RussianTexts());
+        test = std::make_unique<TTest>(RussianTexts(), geometry, state, random, protocol);
+        results = std::make_unique<TForm1>(geometry, RussianTexts(), protocol);
+    }
+    const double screensReady = WallMs();
     FirstPaint firstPaint;
     window->installEventFilter(&firstPaint);
     window->show();
     while (firstPaint.at == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    std::printf("window: %s %dx%d\n", bare ? "bare" : "title", window->width(), window->height());
+    std::printf("window: %s %dx%d\n",
+                bare      ? "bare"
+                : program ? "program"
+                          : "title",
+                window->width(), window->height());
+    std::printf("startup_application_ms: %.1f\n", appReady - start);
+    std::printf("startup_window_ms: %.1f\n", windowReady - appReady);
+    std::printf("startup_other_screens_ms: %.1f\n", screensReady - windowReady);
+    std::printf("startup_show_to_paint_ms: %.1f\n", firstPaint.at - screensReady);
     std::printf("startup_to_first_paint_ms: %.1f\n", firstPaint.at - start);
     std::printf("startup_cpu_ms: %.1f\n", firstPaint.cpuAt);
     if (startupOnly) {
