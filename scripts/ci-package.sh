@@ -97,6 +97,12 @@ deb="$(tail -n 1 "$tmp/package.log")"
 [ -f "$deb" ] || fail "package.sh printed no package path"
 echo "=== $deb"
 dpkg-deb -f "$deb" Package Version Depends
+# Qt loads its windowing plugin at run time and the screens ask fontconfig for these faces, so
+# neither shows up among the linked libraries.
+depends="$(dpkg-deb -f "$deb" Depends)"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+    grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed"
+done
 
 export DEBIAN_FRONTEND=noninteractive
 installed=yes
