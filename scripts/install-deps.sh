@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth xdotool
-          fonts-liberation x11-utils dpkg-dev file desktop-file-utils)
+          fonts-liberation x11-utils dpkg-dev file desktop-file-utils
+          clang libclang-rt-14-dev llvm-14)
 
 missing=()
 for p in "${packages[@]}"; do
