@@ -4,89 +4,21 @@
 
 #include "EditionTexts.h"
 #include "ResultsRecord.h"
+#include "WorkFiles.h"
+#include "XDoTool.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Runs xdotool with the given arguments and returns what it printed.
-QString XDoTool(const QStringList& args) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), args);
-    xdotool.waitForFinished(10000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-void Keys(const QStringList& keys) {
-    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")};
-    args += keys;
-    XDoTool(args);
-    QTest::qWait(250);
-}
-
-// Whether a window with this title is on screen (the system may add the program's name).
-bool WindowShown(const QString& title) {
-    return !XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"),
-                     QStringLiteral("^") + QRegularExpression::escape(title) +
-                         QStringLiteral("( — Termiko)?$")})
-                .isEmpty();
-}
-
-// The titles of the windows on screen, for the message of a failed step.
-QByteArray VisibleWindows() {
-    QStringList titles;
-    const QStringList ids = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--name"), QStringLiteral(".")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& id : ids)
-        titles << XDoTool({QStringLiteral("getwindowname"), id});
-    return titles.join(QStringLiteral(" | ")).toUtf8();
-}
-
-bool WaitForWindow(const QString& title, bool shown = true, int timeoutMs = 15000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (WindowShown(title) == shown)
-            return true;
-        QTest::qWait(200);
-    }
-    qWarning("waiting for \"%s\" %s; on screen: %s", qPrintable(title),
-             shown ? "to come" : "to go", VisibleWindows().constData());
-    return false;
-}
-
-QStringList Cp1251Lines(const QByteArray& bytes) {
-    QStringList lines =
-        QString(QStringDecoder("windows-1251").decode(bytes)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Edition {
-    const char* program;
-    const EditionTexts* texts;
-    QString registrationTitle;
-    QString resultsTitle;
-    QString testTitle;
-    QString titleTitle;
-};
-
-} // namespace
+using WorkFiles::Cp1251Lines;
+using XDoTool::Keys;
+using XDoTool::WaitForWindow;
+using XDoTool::WindowShown;
 
 class EndToEndTest : public QObject {
     Q_OBJECT
@@ -119,7 +51,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
         QFile list(folder.filePath(QStringLiteral("8a.kl")));
         QVERIFY(list.open(QIODevice::WriteOnly));
         QStringEncoder encoder("windows-1251");
-        list.write(encoder.encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\nСидоров Олег\r\n")));
+        list.write(
+            encoder.encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\nСидоров Олег\r\n")));
     }
 
     QProcess termiko;
@@ -174,29 +107,23 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
 
     // The results file: one line per test, Windows-1251, CR LF only.
     const QByteArray results =
-        ReadFile(folder.filePath(ResultsFileName(QSysInfo::machineHostName())));
+        WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName())));
     QCOMPARE(results.count("\r\n"), 2);
     QCOMPARE(results.count('\n'), 2);
     QCOMPARE(results.count('\r'), 2);
     const QStringList resultLines = Cp1251Lines(results);
     for (int pupil = 0; pupil < 2; ++pupil) {
-        const QString of = QRegularExpression::escape(e.resultsOf);
-        const QRegularExpression line(
-            QStringLiteral("^") + QRegularExpression::escape(pupils[pupil]) +
-            QStringLiteral(" \\d{4}-[1-9]\\d?-[1-9]\\d? \\d{1,2}:\\d{1,2}") +
-            QRegularExpression::escape(e.resultsScoreLabel) + QStringLiteral("\\d+") + of +
-            QStringLiteral("30") + QRegularExpression::escape(e.resultsTimeLabel) +
-            QStringLiteral("\\d+") + of + QStringLiteral("600") +
-            QRegularExpression::escape(e.resultsGradeLabel) + QStringLiteral("\\d+$"));
+        const QRegularExpression line =
+            WorkFiles::ResultsLine(e, QRegularExpression::escape(pupils[pupil]));
         QVERIFY2(line.match(resultLines[pupil]).hasMatch(), qPrintable(resultLines[pupil]));
     }
 
     // "Protokol": one block per test, the separator first and a single blank last.
-    const QByteArray protokol = ReadFile(folder.filePath(QStringLiteral("Protokol")));
+    const QByteArray protokol = WorkFiles::Read(folder.filePath(QStringLiteral("Protokol")));
     QCOMPARE(protokol.count('\n'), protokol.count("\r\n"));
     QCOMPARE(protokol.count('\r'), protokol.count("\r\n"));
     const QStringList lines = Cp1251Lines(protokol);
-    const QString separator(42, QLatin1Char('-'));
+    const QString separator = WorkFiles::ProtocolSeparator();
     QCOMPARE(lines.count(separator), 2);
     QCOMPARE(lines.first(), separator);
     const int second = lines.indexOf(separator, 1);
@@ -207,13 +134,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
         QCOMPARE(block.at(2), e.taskHeading + QStringLiteral("1"));
         QCOMPARE(block.last(), QStringLiteral(" "));
         QVERIFY(block.at(block.size() - 2) != QStringLiteral(" "));
-        const QRegularExpression summary(
-            QStringLiteral("^%1 .*%2\\d+%3\\d+%4\\d+%5$")
-                .arg(QRegularExpression::escape(pupils[pupil]),
-                     QRegularExpression::escape(e.summaryGradeLabel),
-                     QRegularExpression::escape(e.summaryScoreLabel),
-                     QRegularExpression::escape(e.summaryTimeLabel),
-                     QRegularExpression::escape(e.summaryEnd)));
+        const QRegularExpression summary =
+            WorkFiles::SummaryLine(e, QRegularExpression::escape(pupils[pupil]));
         bool found = false;
         for (const QString& l : block)
             found = found || summary.match(l).hasMatch();
