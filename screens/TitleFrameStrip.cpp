@@ -12,6 +12,7 @@ TitleFrameStrip::TitleFrameStrip(const TitleAnimation& animation, QWidget* paren
 }
 
 void TitleFrameStrip::paintEvent(QPaintEvent*) {
+    painted_ = true;
     QPainter painter(this);
     const QSize frame(animation_.FrameWidth(), animation_.FrameHeight());
     const int rings = TitleAnimation::RingCount;

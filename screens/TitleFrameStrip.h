@@ -12,6 +12,9 @@ class TitleFrameStrip : public QWidget {
 public:
     TitleFrameStrip(const TitleAnimation& animation, QWidget* parent);
 
+    // The strip has been painted at least once.
+    bool Painted() const { return painted_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -23,4 +26,5 @@ private:
     // corners for the top and the bottom.
     QImage image_;
     QImage rightCorner_;
+    bool painted_ = false;
 };

@@ -177,10 +177,13 @@ void TForm0::paintEvent(QPaintEvent*) {
     else
         painter.drawTiledPixmap(rect(), BackgroundPicture);
 
-    // Every repaint shows a new colour; the frame strips are drawn over the background.
+    // Every repaint shows a new colour; the frame strips are drawn over the background. A strip
+    // not painted yet is part of this very first pass: asking it again would paint the frame a
+    // second time, after waiting for the display to take the first frame.
     animation_.Repaint(width(), height());
     for (TitleFrameStrip* strip : frameStrips_)
-        strip->update();
+        if (strip->Painted())
+            strip->update();
 }
 
 void TForm0::resizeEvent(QResizeEvent*) {

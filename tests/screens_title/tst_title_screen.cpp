@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Counts the paint events a widget receives.
@@ -235,6 +238,33 @@ private slots:
         const QColor after = form.Animation().BaseColour();
         QVERIFY(after != before);
         QCOMPARE(Shown(form).pixel(25, form.height() / 2), after.rgb());
+    }
+
+    // The first frame draws each side of the frame once, in the colour its repaint picked: no
+    // second pass repaints the frame right after the first one.
+    void shouldDrawFrameOnceInFirstFrame() {
+        RandomGenerator random;
+        TForm0 form(RussianTexts(), random);
+        form.Timer2->stop();
+        const QList<TitleFrameStrip*> strips = form.findChildren<TitleFrameStrip*>();
+        QCOMPARE(strips.size(), 4);
+        std::array<PaintCounter, 4> stripPaints;
+        for (int i = 0; i < 4; ++i)
+            strips[i]->installEventFilter(&stripPaints[i]);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(std::all_of(stripPaints.begin(), stripPaints.end(),
+                                [](const PaintCounter& c) { return c.paints > 0; }));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        for (const PaintCounter& paints : stripPaints)
+            QCOMPARE(paints.paints, 1);
+        const QImage shown = Shown(form);
+        const QColor base = form.Animation().BaseColour();
+        QCOMPARE(shown.pixel(25, form.height() / 2), base.rgb());
+        QCOMPARE(shown.pixel(form.width() - 26, form.height() / 2), base.rgb());
+        QCOMPARE(shown.pixel(form.width() / 2, 26), base.rgb());
+        QCOMPARE(shown.pixel(form.width() / 2, form.height() - 26), base.rgb());
     }
 
     void shouldAskForRegistrationOnKey_data() {
