@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "Edition.h"
+#include "FrontScreenGuard.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Test_u.h"
@@ -56,6 +57,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&Test, &TTest::resultsReady, &Form1, &TForm1::ShowResults);
     QObject::connect(&Form1, &TForm1::activated, &Test, &QWidget::hide);
     QObject::connect(&Form1, &TForm1::closedToTitle, &Form0, showTitle);
+    // While a test runs or its results are shown, a click on the title screen's margin gives
+    // the keys back to that screen.
+    FrontScreenGuard frontScreenGuard(Form0, Test, Form1);
 
     Form0.show();
     return app.exec();
