@@ -32,6 +32,7 @@ field() { awk -v name="$1:" '$1 == name {print $2}'; }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? "yes" : "no"}'; }
+within() { awk -v a="$1" -v b="$2" 'BEGIN {print (a <= b) ? "yes" : "no"}'; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "measuring for about $((runs * 3 + idle + tasks / 6 + 20)) s ..." >&2
@@ -76,22 +77,22 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $loadBefore
 row "figure" "measured" "goal" "met"
 row "title start-up to first frame, wall" \
     "${wall[title]} ms = $(ratio "${wall[title]}" "${wall[bare]}") x bare ${wall[bare]} ms" \
-    "1.3 x bare" "$(below "$(ratio "${wall[title]}" "${wall[bare]}")" 1.3)"
+    "<= 1.3 x bare" "$(within "$(ratio "${wall[title]}" "${wall[bare]}")" 1.3)"
 row "title start-up to first frame, CPU" \
     "${cpu[title]} ms = $(ratio "${cpu[title]}" "${cpu[bare]}") x bare ${cpu[bare]} ms" \
-    "1.3 x bare" "$(below "$(ratio "${cpu[title]}" "${cpu[bare]}")" 1.3)"
+    "<= 1.3 x bare" "$(within "$(ratio "${cpu[title]}" "${cpu[bare]}")" 1.3)"
 row "title peak memory" \
     "${mem[title]} kB = $(ratio "${mem[title]}" "${mem[bare]}") x bare ${mem[bare]} kB" \
-    "1.3 x bare" "$(below "$(ratio "${mem[title]}" "${mem[bare]}")" 1.3)"
+    "<= 1.3 x bare" "$(within "$(ratio "${mem[title]}" "${mem[bare]}")" 1.3)"
 row "program (4 screens) to first frame, wall" \
-    "${wall[program]} ms = $(ratio "${wall[program]}" "${wall[bare]}") x bare" "1.3 x bare" \
-    "$(below "$(ratio "${wall[program]}" "${wall[bare]}")" 1.3)"
+    "${wall[program]} ms = $(ratio "${wall[program]}" "${wall[bare]}") x bare" "<= 1.3 x bare" \
+    "$(within "$(ratio "${wall[program]}" "${wall[bare]}")" 1.3)"
 row "program (4 screens) to first frame, CPU" \
-    "${cpu[program]} ms = $(ratio "${cpu[program]}" "${cpu[bare]}") x bare" "1.3 x bare" \
-    "$(below "$(ratio "${cpu[program]}" "${cpu[bare]}")" 1.3)"
+    "${cpu[program]} ms = $(ratio "${cpu[program]}" "${cpu[bare]}") x bare" "<= 1.3 x bare" \
+    "$(within "$(ratio "${cpu[program]}" "${cpu[bare]}")" 1.3)"
 row "program (4 screens) peak memory" \
-    "${mem[program]} kB = $(ratio "${mem[program]}" "${mem[bare]}") x bare" "1.3 x bare" \
-    "$(below "$(ratio "${mem[program]}" "${mem[bare]}")" 1.3)"
+    "${mem[program]} kB = $(ratio "${mem[program]}" "${mem[bare]}") x bare" "<= 1.3 x bare" \
+    "$(within "$(ratio "${mem[program]}" "${mem[bare]}")" 1.3)"
 row "title tick CPU, median of 300 (p90)" "$tick ms ($tickP90 ms)" "< 0.5 ms" \
     "$(below "$tick" 0.5)"
 row "  for scale: full-window repaint CPU" "$fullRepaint ms" "-" "-"

@@ -3,7 +3,7 @@
 # Usage: bench/run-title-bench.sh [build folder]   (build/ when not given; built if needed)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(realpath -m "${1:-$root/build}")"
 [ -x "$build/bench/bench_title" ] || "$root/scripts/build.sh" "$build"
 bench="$build/bench/bench_title"
 
