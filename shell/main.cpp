@@ -36,11 +36,6 @@ int main(int argc, char* argv[]) {
     // Registration opens over the title screen; Esc there brings the title screen back in front
     // and leaves registration open behind it.
     Tkto kto(Form0.geometry(), texts);
-    QObject::connect(&Form0, &TForm0::registrationRequested, &kto, [&kto] {
-        kto.show();
-        kto.raise();
-        kto.activateWindow();
-    });
     QObject::connect(&kto, &Tkto::titleRequested, &Form0, showTitle);
 
     // The one test that runs at a time, and the protocol list the results screen shows and
@@ -57,9 +52,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&Test, &TTest::resultsReady, &Form1, &TForm1::ShowResults);
     QObject::connect(&Form1, &TForm1::activated, &Test, &QWidget::hide);
     QObject::connect(&Form1, &TForm1::closedToTitle, &Form0, showTitle);
-    // While a test runs or its results are shown, a click on the title screen's margin gives
-    // the keys back to that screen.
+    // While a test runs or its results are shown, the title screen leads nowhere: a click on its
+    // margin, or a key there, brings that screen back.
     FrontScreenGuard frontScreenGuard(Form0, Test, Form1);
+    QObject::connect(&Form0, &TForm0::registrationRequested, &kto, [&kto, &frontScreenGuard] {
+        if (frontScreenGuard.BringBack())
+            return;
+        kto.show();
+        kto.raise();
+        kto.activateWindow();
+    });
 
     Form0.show();
     return app.exec();

@@ -89,9 +89,11 @@ QString WindowUnderPointer() {
 }
 
 QString Property(const QString& id, const QString& name) {
+    // "NAME(CARDINAL) = 5002054", or for a window "NAME(WINDOW): window id # 0x200006".
     const QString line = RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, name});
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+    static const QRegularExpression value(QStringLiteral("^[^=:]*\\)(?: =|:) (.*)$"));
+    const QRegularExpressionMatch m = value.match(line);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
 } // namespace XDoTool

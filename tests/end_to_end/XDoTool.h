@@ -37,7 +37,7 @@ QString FocusedWindow();
 // The window under the mouse pointer.
 QString WindowUnderPointer();
 
-// The value of a window's property as xprop prints it after "=", or empty when it is unset.
+// The value of a window's property as xprop prints it, or empty when it is unset.
 QString Property(const QString& id, const QString& name);
 
 } // namespace XDoTool
