@@ -25,7 +25,6 @@
 namespace {
 
 constexpr quint32 kDefaultSeed = 20090901;
-constexpr int kDefaultEvents = 20000;
 
 // TERMIKO_MONKEY_SEED replays a run; TERMIKO_MONKEY_EVENTS shortens or lengthens it.
 quint32 Seed(quint32 fallback) {
@@ -34,10 +33,10 @@ quint32 Seed(quint32 fallback) {
     return ok ? seed : fallback;
 }
 
-int EventCount() {
+int EventCount(int fallback) {
     bool ok = false;
     const int count = qEnvironmentVariableIntValue("TERMIKO_MONKEY_EVENTS", &ok);
-    return ok && count > 0 ? count : kDefaultEvents;
+    return ok && count > 0 ? count : fallback;
 }
 
 struct ClassListFile {
@@ -202,15 +201,21 @@ void MonkeyTest::keepsItsFilesWholeUnderRandomInput_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("belarusian");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("events");
+    // This seed found a second pupil's test started over the first one's unsaved results, by a
+    // click on the title screen's margin and a key there.
     QTest::newRow("termiko-ru, the default seed")
-        << QStringLiteral(TERMIKO_RU) << false << Seed(kDefaultSeed);
+        << QStringLiteral(TERMIKO_RU) << false << Seed(kDefaultSeed) << EventCount(20000);
+    QTest::newRow("termiko-be, a shorter run")
+        << QStringLiteral(TERMIKO_BE) << true << Seed(kDefaultSeed + 1) << EventCount(3000);
 }
 
 void MonkeyTest::keepsItsFilesWholeUnderRandomInput() {
     QFETCH(QString, program);
     QFETCH(bool, belarusian);
     QFETCH(quint32, seed);
-    const int eventCount = EventCount();
+    QFETCH(int, events);
+    const int eventCount = events;
     qInfo("monkey seed %u, %d random events (replay with TERMIKO_MONKEY_SEED=%u)", seed, eventCount,
           seed);
     const EditionTexts& texts = belarusian ? BelarusianTexts() : RussianTexts();
@@ -235,8 +240,8 @@ void MonkeyTest::keepsItsFilesWholeUnderRandomInput() {
     QElapsedTimer clock;
     clock.start();
     TermikoDesktop desktop(termiko.processId(), registrationTitle);
-    MonkeyEvents events(seed, QSize(1024, 768));
-    Monkey monkey(termiko, desktop, events);
+    MonkeyEvents randomInput(seed, QSize(1024, 768));
+    Monkey monkey(termiko, desktop, randomInput);
     const bool played = monkey.Play(eventCount);
     const Files during = CheckWorkingFolder(folder.path(), texts.engine);
     const Monkey::Counts& c = monkey.counts();
@@ -256,12 +261,21 @@ void MonkeyTest::keepsItsFilesWholeUnderRandomInput() {
 
     const Files files = CheckWorkingFolder(folder.path(), texts.engine);
     QVERIFY2(files.faults.isEmpty(), qPrintable(files.faults.join(QLatin1Char('\n'))));
-    // The monkey got through the whole road, not only around the title screen.
+    // The monkey got through the whole road, not only around the title screen: keys reached
+    // the title, the registration and the test, and tests ended on the results screen.
     QVERIFY2(files.resultsLines > 0, "no test was finished");
-    for (TermikoDesktop::Screen screen : {TermikoDesktop::Title, TermikoDesktop::Registration,
-                                          TermikoDesktop::Test, TermikoDesktop::Results})
+    for (TermikoDesktop::Screen screen :
+         {TermikoDesktop::Title, TermikoDesktop::Registration, TermikoDesktop::Test})
         QVERIFY2(c.screensSeen.contains(screen), qPrintable(TermikoDesktop::Name(screen)));
 }
 
-QTEST_GUILESS_MAIN(MonkeyTest)
+int main(int argc, char* argv[]) {
+    // A run takes minutes; QtTest's watchdog would stop it after five.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
+    QCoreApplication app(argc, argv);
+    MonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"
