@@ -1,0 +1,282 @@
+#include "JournalWindow.h"
+
+#include "CsvWriter.h"
+#include "GradeChart.h"
+#include "GradeSummary.h"
+#include "JournalPrinter.h"
+#include "StrayLinesDialog.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+QLabel* PlainLabel(const QString& text = {}) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
+    : QMainWindow(parent), m_folder(folder), m_filter(&m_model), m_follower(folder) {
+    setWindowTitle(tr("Journal — %1").arg(QFileInfo(folder).fileName()));
+
+    m_class = new QComboBox;
+    m_class->setObjectName(QStringLiteral("classFilter"));
+    m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_date = new QComboBox;
+    m_date->setObjectName(QStringLiteral("dateFilter"));
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("pupilSearch"));
+    m_search->setPlaceholderText(tr("Pupil's name"));
+    m_search->setClearButtonEnabled(true);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(PlainLabel(tr("Class:")));
+    filters->addWidget(m_class);
+    filters->addWidget(PlainLabel(tr("Date:")));
+    filters->addWidget(m_date);
+    filters->addWidget(PlainLabel(tr("Search:")));
+    filters->addWidget(m_search, 1);
+
+    m_table = new QTableView;
+    m_table->setModel(&m_filter);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(JournalModel::DateTime, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    // Fixed widths: measuring 100 000 rows' contents would cost more than reading them.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(JournalModel::Pupil, 220);
+
+    m_chart = new GradeChart;
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(m_table);
+    split->addWidget(m_chart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(filters);
+    layout->addWidget(split, 1);
+    setCentralWidget(central);
+
+    m_count = PlainLabel();
+    m_count->setObjectName(QStringLiteral("shownCount"));
+    m_folderState = PlainLabel(tr("Reading the folder…"));
+    m_strays = new QPushButton;
+    m_strays->setObjectName(QStringLiteral("strayLines"));
+    m_strays->setFlat(true);
+    statusBar()->addWidget(m_count);
+    statusBar()->addWidget(m_strays);
+    statusBar()->addPermanentWidget(m_folderState);
+    buildMenus();
+
+    connect(m_class, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter.setClassName(m_class->currentData().toString()); });
+    connect(m_date, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter.setDate(m_date->currentData().toDate()); });
+    connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
+    connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&m_filter, signal, this, &JournalWindow::shownChanged);
+    connect(&m_filter, &QAbstractItemModel::modelReset, this, &JournalWindow::shownChanged);
+    connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &JournalWindow::shownChanged);
+    connect(&m_follower, &FolderFollower::scanned, this, &JournalWindow::applyScan);
+
+    refillChoices();
+    shownChanged();
+    resize(1000, 720);
+    m_follower.start();
+}
+
+void JournalWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("Save as &CSV…"), QKeySequence::Save, this, &JournalWindow::chooseCsv);
+    file->addAction(tr("&Print…"), QKeySequence::Print, this, &JournalWindow::print);
+    file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+}
+
+void JournalWindow::applyScan(const FolderScan& scan) {
+    m_model.setRecords(scan.records);
+    m_strayLines = scan.strays;
+    m_strayCount = scan.strayCount;
+    m_skipped = scan.skipped;
+    m_folderState->setText(scan.readable
+                               ? tr("%1 computers in %2").arg(scan.computers.size()).arg(m_folder)
+                               : tr("The folder %1 cannot be read").arg(m_folder));
+    refillChoices();
+    shownChanged();
+    emit scanShown();
+}
+
+// The classes and days of the results, the chosen one kept while the folder grows.
+void JournalWindow::refillChoices() {
+    std::set<QString> classSet;
+    std::set<QDate> dateSet;
+    for (const ResultRecord& r : m_model.records()) {
+        classSet.insert(r.className);
+        dateSet.insert(r.when.date());
+    }
+    QStringList classes(classSet.begin(), classSet.end());
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(classes.begin(), classes.end(), collator);
+
+    const QString chosenClass = m_filter.className();
+    m_class->blockSignals(true);
+    m_class->clear();
+    m_class->addItem(tr("All classes"), QString());
+    for (const QString& c : classes) {
+        if (!c.isEmpty())
+            m_class->addItem(c, c);
+    }
+    const int classIndex = m_class->findData(chosenClass);
+    m_class->setCurrentIndex(qMax(classIndex, 0));
+    m_class->blockSignals(false);
+    if (classIndex < 0)
+        m_filter.setClassName(QString());
+
+    const QDate chosenDate = m_filter.date();
+    m_date->blockSignals(true);
+    m_date->clear();
+    m_date->addItem(tr("All dates"), QDate());
+    for (auto it = dateSet.rbegin(); it != dateSet.rend(); ++it)
+        m_date->addItem(QLocale().toString(*it, QLocale::ShortFormat), *it);
+    const int dateIndex = chosenDate.isValid() ? m_date->findData(chosenDate) : 0;
+    m_date->setCurrentIndex(qMax(dateIndex, 0));
+    m_date->blockSignals(false);
+    if (dateIndex < 0)
+        m_filter.setDate(QDate());
+}
+
+void JournalWindow::shownChanged() {
+    QList<const ResultRecord*> shown;
+    shown.reserve(m_filter.rowCount());
+    for (int row = 0; row < m_filter.rowCount(); ++row)
+        shown.append(&m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
+    m_chart->setGrades(GradeSummary::byClass(shown));
+    m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
+    m_strays->setText(
+        tr("Stray lines: %1, files not read: %2…").arg(m_strayCount).arg(m_skipped.size()));
+    m_strays->setEnabled(m_strayCount > 0 || !m_skipped.isEmpty());
+}
+
+QList<ResultRecord> JournalWindow::shownRecords() const {
+    QList<ResultRecord> out;
+    out.reserve(m_filter.rowCount());
+    for (int row = 0; row < m_filter.rowCount(); ++row)
+        out.append(m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
+    return out;
+}
+
+void JournalWindow::showStrayLines() {
+    StrayLinesDialog dialog(m_strayLines, m_strayCount, m_skipped, this);
+    dialog.exec();
+}
+
+// The journal reads the working folder and never writes it, even when asked to.
+bool JournalWindow::isInWorkingFolder(const QString& path) const {
+    const QString target = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(m_folder).canonicalFilePath();
+}
+
+bool JournalWindow::saveCsv(const QString& path) {
+    if (isInWorkingFolder(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(CsvWriter::document(shownRecords()));
+    return file.commit();
+}
+
+bool JournalWindow::savePdf(const QString& path) {
+    if (isInWorkingFolder(path))
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printTo(&printer);
+    return QFileInfo(path).size() > 0;
+}
+
+QString JournalWindow::heading() const {
+    QStringList parts{tr("Journal of %1").arg(m_folder)};
+    if (!m_filter.className().isEmpty())
+        parts.append(tr("class %1").arg(m_filter.className()));
+    if (m_filter.date().isValid())
+        parts.append(QLocale().toString(m_filter.date(), QLocale::ShortFormat));
+    if (!m_filter.pupilSearch().isEmpty())
+        parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
+    return parts.join(QStringLiteral(", "));
+}
+
+void JournalWindow::printTo(QPrinter* printer) {
+    JournalPrinter::print(printer, heading(), m_chart->grab().toImage(), shownRecords());
+}
+
+namespace {
+QString SaveFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+} // namespace
+
+void JournalWindow::chooseCsv() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"),
+                                                      SaveFolder() + QStringLiteral("/journal.csv"),
+                                                      tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (!saveCsv(path))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The CSV could not be saved there. The journal does not write "
+                                "into the working folder; choose another folder."));
+}
+
+void JournalWindow::choosePdf() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export to PDF"),
+                                                      SaveFolder() + QStringLiteral("/journal.pdf"),
+                                                      tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!savePdf(path))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The PDF could not be saved there. The journal does not write "
+                                "into the working folder; choose another folder."));
+}
+
+void JournalWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(&printer);
+}

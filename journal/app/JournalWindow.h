@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FolderFollower.h"
+#include "JournalFilter.h"
+#include "JournalModel.h"
+
+#include <QMainWindow>
+
+class GradeChart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTableView;
+
+// The journal's window: the results of the folder in a table that follows the folder, with the
+// class, date and name filters, the grade chart of what the table shows, the counts, and the
+// stray lines a click away.
+class JournalWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit JournalWindow(const QString& folder, QWidget* parent = nullptr);
+
+    JournalModel& model() { return m_model; }
+    JournalFilter& filter() { return m_filter; }
+    FolderFollower& follower() { return m_follower; }
+
+    // The rows as the table shows them, in its order.
+    QList<ResultRecord> shownRecords() const;
+    bool saveCsv(const QString& path);
+    bool savePdf(const QString& path);
+    void showStrayLines();
+
+signals:
+    // A look at the folder has been put on the screen.
+    void scanShown();
+
+private:
+    void buildMenus();
+    void applyScan(const FolderScan& scan);
+    void refillChoices();
+    void shownChanged();
+    void chooseCsv();
+    void choosePdf();
+    void print();
+    void printTo(QPrinter* printer);
+    QString heading() const;
+    bool isInWorkingFolder(const QString& path) const;
+
+    QString m_folder;
+    JournalModel m_model;
+    JournalFilter m_filter;
+    FolderFollower m_follower;
+    QTableView* m_table = nullptr;
+    QComboBox* m_class = nullptr;
+    QComboBox* m_date = nullptr;
+    QLineEdit* m_search = nullptr;
+    GradeChart* m_chart = nullptr;
+    QLabel* m_count = nullptr;
+    QLabel* m_folderState = nullptr;
+    QPushButton* m_strays = nullptr;
+    QList<StrayLine> m_strayLines;
+    qsizetype m_strayCount = 0;
+    QList<SkippedFile> m_skipped;
+};

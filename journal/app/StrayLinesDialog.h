@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ResultsFolder.h"
+
+#include <QDialog>
+
+// The lines of the results files that are no results, with their computer and line number, and
+// the files that were not read, with the reason: where a teacher looks when a result is missing.
+class StrayLinesDialog : public QDialog {
+    Q_OBJECT
+public:
+    StrayLinesDialog(const QList<StrayLine>& strays, qsizetype strayCount,
+                     const QList<SkippedFile>& skipped, QWidget* parent = nullptr);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+// `termiko-journal --csv [FOLDER]`: the CSV of all results of the folder on out, each stray
+// line on err as "COMPUTER:LINE: not a results line". Returns the exit status: 0 when the
+// folder could be read, 2 when it could not.
+class CsvCommand {
+public:
+    static constexpr int FolderUnreadable = 2;
+
+    static int run(const QString& folder, QIODevice& out, QIODevice& err);
+};

@@ -1,0 +1,87 @@
+#include "FolderFollower.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace {
+// A writer appends a line in a few calls; looking a moment later reads it whole.
+constexpr int SettleMs = 150;
+} // namespace
+
+FolderFollower::FolderFollower(const QString& path, QObject* parent)
+    : QObject(parent), m_folder(std::make_shared<ResultsFolder>(path)) {
+    m_poll.setInterval(DefaultPollMs);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_poll, &QTimer::timeout, this, &FolderFollower::requestScan);
+    connect(&m_settle, &QTimer::timeout, this, &FolderFollower::requestScan);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
+            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+}
+
+FolderFollower::~FolderFollower() {
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void FolderFollower::start() {
+    m_watcher.addPath(m_folder->path());
+    m_poll.start();
+    requestScan();
+}
+
+void FolderFollower::requestScan() {
+    if (m_thread) {
+        m_pending = true;
+        return;
+    }
+    startScan();
+}
+
+void FolderFollower::startScan() {
+    m_pending = false;
+    m_result = std::make_shared<FolderScan>();
+    m_thread =
+        QThread::create([folder = m_folder, result = m_result] { *result = folder->scan(); });
+    connect(m_thread, &QThread::finished, this, &FolderFollower::scanFinished);
+    m_thread->start();
+}
+
+void FolderFollower::scanFinished() {
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    const std::shared_ptr<FolderScan> result = std::move(m_result);
+    if (result->changed || m_first) {
+        m_first = false;
+        if (result->readable && !m_watcher.directories().contains(m_folder->path()))
+            m_watcher.addPath(m_folder->path());
+        watchFiles(result->computers);
+        emit scanned(*result);
+    }
+    if (m_pending)
+        startScan();
+}
+
+void FolderFollower::watchFiles(const QStringList& computers) {
+    QStringList wanted;
+    for (const QString& name : computers)
+        wanted.append(m_folder->path() + QLatin1Char('/') + name);
+    const QStringList watched = m_watcher.files();
+    QStringList gone;
+    for (const QString& f : watched) {
+        if (!wanted.contains(f))
+            gone.append(f);
+    }
+    QStringList added;
+    for (const QString& f : wanted) {
+        if (!watched.contains(f))
+            added.append(f);
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
+}

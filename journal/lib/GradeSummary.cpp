@@ -1,0 +1,31 @@
+#include "GradeSummary.h"
+
+#include <QCollator>
+#include <QHash>
+
+#include <algorithm>
+
+QList<ClassGrades> GradeSummary::byClass(const QList<const ResultRecord*>& records) {
+    QHash<QString, ClassGrades> classes;
+    QHash<QString, qint64> sums;
+    for (const ResultRecord* r : records) {
+        ClassGrades& c = classes[r->className];
+        c.className = r->className;
+        if (r->grade >= 0 && r->grade < ClassGrades::GradeCount)
+            ++c.counts[size_t(r->grade)];
+        ++c.tests;
+        sums[r->className] += r->grade;
+    }
+    QList<ClassGrades> out;
+    out.reserve(classes.size());
+    for (ClassGrades& c : classes) {
+        c.meanGrade = double(sums.value(c.className)) / c.tests;
+        out.append(c);
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(out.begin(), out.end(), [&](const ClassGrades& a, const ClassGrades& b) {
+        return collator.compare(a.className, b.className) < 0;
+    });
+    return out;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ResultRecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// The spread of grades of one class: how many tests ended with each grade 0 to 10.
+struct ClassGrades {
+    static constexpr int GradeCount = 11;
+
+    QString className;
+    std::array<int, GradeCount> counts{};
+    int tests = 0;
+    double meanGrade = 0;
+};
+
+class GradeSummary {
+public:
+    // One entry per class, classes in natural order ("9" before "10").
+    static QList<ClassGrades> byClass(const QList<const ResultRecord*>& records);
+};

@@ -1,0 +1,44 @@
+#include "JournalFilter.h"
+
+#include "JournalModel.h"
+
+JournalFilter::JournalFilter(JournalModel* source, QObject* parent)
+    : QSortFilterProxyModel(parent), m_source(source) {
+    setSourceModel(source);
+    setSortRole(JournalModel::SortRole);
+    setSortLocaleAware(true);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    // Appended rows are placed and filtered as they arrive.
+    setDynamicSortFilter(true);
+}
+
+void JournalFilter::setClassName(const QString& className) {
+    if (className == m_className)
+        return;
+    m_className = className;
+    invalidateRowsFilter();
+}
+
+void JournalFilter::setDate(const QDate& date) {
+    if (date == m_date)
+        return;
+    m_date = date;
+    invalidateRowsFilter();
+}
+
+void JournalFilter::setPupilSearch(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == m_search)
+        return;
+    m_search = trimmed;
+    invalidateRowsFilter();
+}
+
+bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const ResultRecord& r = m_source->record(sourceRow);
+    if (!m_className.isEmpty() && r.className != m_className)
+        return false;
+    if (m_date.isValid() && r.when.date() != m_date)
+        return false;
+    return m_search.isEmpty() || r.pupil.contains(m_search, Qt::CaseInsensitive);
+}

@@ -1,0 +1,135 @@
+#include "JournalModel.h"
+
+#include <QHash>
+
+void JournalModel::setRecords(const QList<ResultRecord>& records) {
+    QList<ResultRecord> added;
+    if (!onlyGrows(records, &added)) {
+        beginResetModel();
+        m_records = records;
+        endResetModel();
+        return;
+    }
+    if (added.isEmpty())
+        return;
+    beginInsertRows({}, int(m_records.size()), int(m_records.size() + added.size() - 1));
+    m_records.append(added);
+    endInsertRows();
+}
+
+// Whether every computer's known results are the first of its new results, that is, the files
+// were only appended to; the results beyond them are then the added ones.
+bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRecord>* added) const {
+    if (records.size() < m_records.size())
+        return false;
+    QHash<QString, QList<const ResultRecord*>> known;
+    for (const ResultRecord& r : m_records)
+        known[r.computer].append(&r);
+    for (auto& list : known)
+        std::sort(list.begin(), list.end(),
+                  [](const ResultRecord* a, const ResultRecord* b) { return a->line < b->line; });
+
+    QHash<QString, qsizetype> matched;
+    QList<const ResultRecord*> fresh;
+    QHash<QString, QList<const ResultRecord*>> incoming;
+    for (const ResultRecord& r : records)
+        incoming[r.computer].append(&r);
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        auto& list = it.value();
+        std::sort(list.begin(), list.end(),
+                  [](const ResultRecord* a, const ResultRecord* b) { return a->line < b->line; });
+        const QList<const ResultRecord*> before = known.value(it.key());
+        if (before.size() > list.size())
+            return false;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (!(*before[i] == *list[i]))
+                return false;
+        }
+        matched.insert(it.key(), before.size());
+    }
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (!matched.contains(it.key()))
+            return false;
+    }
+    // The added results in the order they came, which is date and time order.
+    for (const ResultRecord& r : records) {
+        const QList<const ResultRecord*>& before = known[r.computer];
+        if (before.isEmpty() || r.line > before.last()->line)
+            added->append(r);
+    }
+    return true;
+}
+
+int JournalModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+int JournalModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant JournalModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_records.size())
+        return {};
+    const ResultRecord& r = m_records.at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case Computer:
+            return r.computer;
+        case Pupil:
+            return r.pupil;
+        case Class:
+            return r.className;
+        case DateTime:
+            return r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        case Score:
+            return r.score;
+        case Grade:
+            return r.grade;
+        case Seconds:
+            return r.seconds;
+        }
+    } else if (role == SortRole) {
+        switch (index.column()) {
+        case Computer:
+            return r.computer;
+        case Pupil:
+            return r.pupil;
+        case Class:
+            return r.className;
+        case DateTime:
+            return r.when;
+        case Score:
+            return r.score;
+        case Grade:
+            return r.grade;
+        case Seconds:
+            return r.seconds;
+        }
+    } else if (role == Qt::TextAlignmentRole && index.column() >= Score) {
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Computer:
+        return tr("Computer");
+    case Pupil:
+        return tr("Pupil");
+    case Class:
+        return tr("Class");
+    case DateTime:
+        return tr("Date and time");
+    case Score:
+        return tr("Score of 30");
+    case Grade:
+        return tr("Grade");
+    case Seconds:
+        return tr("Seconds used");
+    }
+    return {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ResultRecord.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+// The results of a folder as a table. Rows stay in the order they arrived: a look at the folder
+// that only finds new lines appends them, so the view keeps its place, its sorting and its
+// selection while a lesson goes on; anything else starts the table afresh.
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Computer, Pupil, Class, DateTime, Score, Grade, Seconds, ColumnCount };
+    // The value a column sorts by: numbers as numbers, the date and time as a date and time.
+    static constexpr int SortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRecords(const QList<ResultRecord>& records);
+    const ResultRecord& record(int row) const { return m_records.at(row); }
+    const QList<ResultRecord>& records() const { return m_records; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    bool onlyGrows(const QList<ResultRecord>& records, QList<ResultRecord>* added) const;
+
+    QList<ResultRecord> m_records;
+};

@@ -1,0 +1,130 @@
+#include "ResultsLineParser.h"
+
+namespace {
+
+struct EditionLabels {
+    QStringView score;
+    QStringView of;
+    QStringView time;
+    QStringView grade;
+};
+
+constexpr EditionLabels Russian{u"; балл:", u" из ", u"; время:", u"; оценка:"};
+constexpr EditionLabels Belarusian{u"; бал:", u" з ", u"; час:", u"; адзнака:"};
+
+constexpr int TotalPoints = 30;
+constexpr int TimeBudget = 600;
+constexpr int LowestScore = -TotalPoints; // far below any score a test can reach
+constexpr int HighestGrade = 10;
+
+// Consumes text from the right end of a line.
+class RightCursor {
+public:
+    explicit RightCursor(QStringView text) : m_rest(text) {}
+
+    QStringView rest() const { return m_rest; }
+
+    bool take(QStringView suffix) {
+        if (!m_rest.endsWith(suffix))
+            return false;
+        m_rest.chop(suffix.size());
+        return true;
+    }
+
+    // A decimal number as the program writes it: ASCII digits, no leading zeros, no plus sign.
+    std::optional<int> takeNumber(bool mayBeNegative = false) {
+        qsizetype digits = 0;
+        while (digits < m_rest.size()) {
+            const QChar c = m_rest[m_rest.size() - 1 - digits];
+            if (c < u'0' || c > u'9')
+                break;
+            ++digits;
+        }
+        if (digits == 0 || digits > 6)
+            return std::nullopt;
+        const QStringView number = m_rest.right(digits);
+        if (digits > 1 && number.front() == u'0')
+            return std::nullopt;
+        int value = number.toInt();
+        m_rest.chop(digits);
+        if (mayBeNegative && m_rest.endsWith(u'-') && value != 0) {
+            m_rest.chop(1);
+            value = -value;
+        }
+        return value;
+    }
+
+    bool takeExact(int expected) {
+        const auto n = takeNumber();
+        return n && *n == expected;
+    }
+
+private:
+    QStringView m_rest;
+};
+
+std::optional<ResultRecord> ParseWith(QStringView line, const EditionLabels& labels) {
+    RightCursor c(line);
+    ResultRecord r;
+
+    const auto grade = c.takeNumber();
+    if (!grade || *grade > HighestGrade || !c.take(labels.grade))
+        return std::nullopt;
+    if (!c.takeExact(TimeBudget) || !c.take(labels.of))
+        return std::nullopt;
+    const auto seconds = c.takeNumber();
+    if (!seconds || *seconds > TimeBudget || !c.take(labels.time))
+        return std::nullopt;
+    if (!c.takeExact(TotalPoints) || !c.take(labels.of))
+        return std::nullopt;
+    const auto score = c.takeNumber(true);
+    if (!score || *score > TotalPoints || *score < LowestScore || !c.take(labels.score))
+        return std::nullopt;
+
+    const auto minute = c.takeNumber();
+    if (!minute || !c.take(u":"))
+        return std::nullopt;
+    const auto hour = c.takeNumber();
+    if (!hour || !c.take(u" "))
+        return std::nullopt;
+    const auto day = c.takeNumber();
+    if (!day || !c.take(u"-"))
+        return std::nullopt;
+    const auto month = c.takeNumber();
+    if (!month || !c.take(u"-"))
+        return std::nullopt;
+    const auto year = c.takeNumber();
+    if (!year || !c.take(u" "))
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour, *minute);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+
+    // The pupil entry: the name, a blank, and the class in the last pair of brackets.
+    const QStringView entry = c.rest();
+    if (!entry.endsWith(u')'))
+        return std::nullopt;
+    const qsizetype open = entry.lastIndexOf(u'(');
+    if (open < 0)
+        return std::nullopt;
+    const QStringView pupil = entry.left(open).trimmed();
+    if (pupil.isEmpty())
+        return std::nullopt;
+
+    r.pupil = pupil.toString();
+    r.className = entry.mid(open + 1, entry.size() - open - 2).toString();
+    r.when = QDateTime(date, time, Qt::UTC);
+    r.score = *score;
+    r.seconds = *seconds;
+    r.grade = *grade;
+    return r;
+}
+
+} // namespace
+
+std::optional<ResultRecord> ResultsLineParser::parse(QStringView line) {
+    if (auto r = ParseWith(line, Russian))
+        return r;
+    return ParseWith(line, Belarusian);
+}

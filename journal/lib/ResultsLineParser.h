@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ResultRecord.h"
+
+#include <QStringView>
+
+#include <optional>
+
+// Reads one results line of the Russian or the Belarusian edition, without its line end:
+//   <pupil> (<class>) <Y-M-D H:M>; балл:<score> из 30; время:<seconds> из 600; оценка:<grade>
+// It reads from the right end, because the pupil's name may hold anything, brackets included.
+// Anything that does not match exactly gives no result; the computer and line are the caller's.
+class ResultsLineParser {
+public:
+    static std::optional<ResultRecord> parse(QStringView line);
+};

@@ -1,0 +1,111 @@
+// `termiko-journal --csv`, run as a script would run it: no window, no display needed, the CSV on
+// standard output, stray lines on standard error, and an exit status to act on.
+
+#include "JournalFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Journal(const QStringList& arguments, const QString& workingDir = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A script on a server: there is no display at all.
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    p.setProcessEnvironment(env);
+    if (!workingDir.isEmpty())
+        p.setWorkingDirectory(workingDir);
+    p.start(QStringLiteral(JOURNAL), arguments);
+    Run run;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestJournalCli : public QObject {
+    Q_OBJECT
+private slots:
+    void writesCsv_data();
+    void writesCsv();
+    void unreadableFolder_data();
+    void unreadableFolder();
+    void helpAndVersion_data();
+    void helpAndVersion();
+};
+
+void TestJournalCli::writesCsv_data() {
+    QTest::addColumn<bool>("folderGiven");
+    QTest::newRow("folder argument") << true;
+    QTest::newRow("current folder") << false;
+}
+
+void TestJournalCli::writesCsv() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s),
+                       {RussianLine(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, 22, 8, 431), u"кофе"_s,
+                        RussianLine(u"Ли (9)"_s, u"2024-3-1 9:6"_s, 3, 1, 60)}));
+    QVERIFY(WriteLines(dir.filePath(u"PC2"_s),
+                       {u"oops"_s, RussianLine(u"Ан (8)"_s, u"2024-3-1 9:0"_s, 30, 10, 99)}));
+    QVERIFY(WriteLines(dir.filePath(u"Protokol"_s), {u"not a results file"_s}));
+
+    QFETCH(bool, folderGiven);
+    const Run run =
+        folderGiven ? Journal({u"--csv"_s, dir.path()}) : Journal({u"--csv"_s}, dir.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, u"computer,pupil,class,date,score,grade,seconds\r\n"
+                      "PC2,Ан,8,2024-03-01 09:00,30,10,99\r\n"
+                      "PC1,Петров П.,8,2024-03-01 09:05,22,8,431\r\n"
+                      "PC1,Ли,9,2024-03-01 09:06,3,1,60\r\n"_s.toUtf8());
+    QCOMPARE(run.err, QByteArray("PC1:2: not a results line\nPC2:1: not a results line\n"));
+}
+
+void TestJournalCli::unreadableFolder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("missing") << u"missing"_s;
+    QTest::newRow("a file, not a folder") << u"PC1"_s;
+}
+
+void TestJournalCli::unreadableFolder() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s), {u"x"_s}));
+    QFETCH(QString, folder);
+    const Run run = Journal({u"--csv"_s, dir.filePath(folder)});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.contains(QFile::encodeName(dir.filePath(folder))));
+}
+
+void TestJournalCli::helpAndVersion_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("mentions");
+    QTest::newRow("help") << u"--help"_s << QByteArray("--csv");
+    QTest::newRow("version") << u"--version"_s << QByteArray("termiko-journal");
+}
+
+void TestJournalCli::helpAndVersion() {
+    QFETCH(QString, option);
+    const Run run = Journal({option});
+    QCOMPARE(run.status, 0);
+    QFETCH(QByteArray, mentions);
+    QVERIFY2(run.out.contains(mentions), run.out.constData());
+}
+
+QTEST_GUILESS_MAIN(TestJournalCli)
+#include "tst_journal_cli.moc"

@@ -1,0 +1,71 @@
+// The CSV a spreadsheet receives, byte for byte, and the order of its rows.
+
+#include "CsvCommand.h"
+#include "CsvWriter.h"
+#include "JournalFixture.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestJournalCsv : public QObject {
+    Q_OBJECT
+private slots:
+    void quotesFields_data();
+    void quotesFields();
+    void ordersByTimeComputerAndLine();
+};
+
+void TestJournalCsv::quotesFields_data() {
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain, Cyrillic in UTF-8") << u"Петров П.П."_s << u"Петров П.П."_s.toUtf8();
+    QTest::newRow("comma") << u"Ким, Ли"_s << QByteArray("\"Ким, Ли\"");
+    QTest::newRow("quotes doubled") << u"\"Ли\" Ким"_s << QByteArray("\"\"\"Ли\"\" Ким\"");
+    QTest::newRow("carriage return") << u"Ли\rКим"_s << QByteArray("\"Ли\rКим\"");
+    QTest::newRow("brackets and apostrophe") << u"О'Нил (мл.)"_s << QByteArray("О'Нил (мл.)");
+}
+
+void TestJournalCsv::quotesFields() {
+    QFETCH(QString, pupil);
+    QFETCH(QByteArray, field);
+    ResultRecord r;
+    r.computer = u"PC1"_s;
+    r.pupil = pupil;
+    r.className = u"8.А"_s;
+    r.when = QDateTime(QDate(2002, 5, 7), QTime(9, 5), Qt::UTC);
+    r.score = -2;
+    r.grade = 0;
+    r.seconds = 600;
+    const QByteArray expected = "computer,pupil,class,date,score,grade,seconds\r\n"
+                                "PC1," +
+                                field + "," + u"8.А"_s.toUtf8() + ",2002-05-07 09:05,-2,0,600\r\n";
+    QCOMPARE(CsvWriter::document({r}), expected);
+}
+
+void TestJournalCsv::ordersByTimeComputerAndLine() {
+    QTemporaryDir dir;
+    // PC-B's first line and PC-A's second line were written in the same minute.
+    QVERIFY(WriteLines(dir.filePath(u"PC-A"_s),
+                       {RussianLine(u"Late (8)"_s, u"2024-3-1 10:0"_s, 1, 0),
+                        RussianLine(u"Same-A (8)"_s, u"2024-3-1 9:0"_s, 2, 1),
+                        RussianLine(u"Same-A2 (8)"_s, u"2024-3-1 9:0"_s, 3, 1)}));
+    QVERIFY(WriteLines(dir.filePath(u"PC-B"_s),
+                       {RussianLine(u"Same-B (8)"_s, u"2024-3-1 9:0"_s, 4, 2),
+                        RussianLine(u"Early (8)"_s, u"2023-12-30 23:0"_s, 5, 2)}));
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
+    QStringList pupils;
+    const QList<QByteArray> lines = out.data().split('\n');
+    for (qsizetype i = 1; i < lines.size() - 1; ++i)
+        pupils.append(QString::fromUtf8(lines[i].split(',').value(1)));
+    QCOMPARE(pupils, (QStringList{u"Early"_s, u"Same-A"_s, u"Same-A2"_s, u"Same-B"_s, u"Late"_s}));
+    QVERIFY(err.data().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestJournalCsv)
+#include "tst_journal_csv.moc"

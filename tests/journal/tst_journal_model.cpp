@@ -1,0 +1,151 @@
+// The table: sorting by value, the class, date and name filters, and a live folder's new lines
+// arriving without the table starting afresh.
+
+#include "JournalFilter.h"
+#include "JournalModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ResultRecord Record(const QString& computer, int line, const QString& pupil, const QString& cls,
+                    const QDateTime& when, int score, int grade, int seconds) {
+    ResultRecord r;
+    r.computer = computer;
+    r.line = line;
+    r.pupil = pupil;
+    r.className = cls;
+    r.when = when;
+    r.score = score;
+    r.grade = grade;
+    r.seconds = seconds;
+    return r;
+}
+
+QDateTime At(int day, int hour) {
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 0), Qt::UTC);
+}
+
+QList<ResultRecord> Lesson() {
+    return {Record(u"PC1"_s, 1, u"Петров"_s, u"8"_s, At(1, 9), 9, 3, 500),
+            Record(u"PC1"_s, 2, u"Иванова"_s, u"9"_s, At(2, 9), 30, 10, 100),
+            Record(u"PC2"_s, 1, u"Петрова"_s, u"8"_s, At(2, 10), 10, 4, 80),
+            Record(u"PC2"_s, 2, u"Сидоров"_s, u"10"_s, At(1, 11), -1, 0, 600)};
+}
+
+QStringList Column(const QAbstractItemModel& m, int column) {
+    QStringList out;
+    for (int row = 0; row < m.rowCount(); ++row)
+        out.append(m.index(row, column).data().toString());
+    return out;
+}
+
+} // namespace
+
+class TestJournalModel : public QObject {
+    Q_OBJECT
+private slots:
+    void sortsByValue_data();
+    void sortsByValue();
+    void filters_data();
+    void filters();
+    void appendsNewLines();
+    void startsAfreshWhenAFileShrinks();
+};
+
+void TestJournalModel::sortsByValue_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("pupils");
+    QTest::newRow("score: 10 above 9, -1 lowest")
+        << int(JournalModel::Score)
+        << QStringList{u"Сидоров"_s, u"Петров"_s, u"Петрова"_s, u"Иванова"_s};
+    QTest::newRow("date and time")
+        << int(JournalModel::DateTime)
+        << QStringList{u"Петров"_s, u"Сидоров"_s, u"Иванова"_s, u"Петрова"_s};
+    QTest::newRow("seconds") << int(JournalModel::Seconds)
+                             << QStringList{u"Петрова"_s, u"Иванова"_s, u"Петров"_s, u"Сидоров"_s};
+    QTest::newRow("pupil, alphabetically")
+        << int(JournalModel::Pupil)
+        << QStringList{u"Иванова"_s, u"Петров"_s, u"Петрова"_s, u"Сидоров"_s};
+}
+
+void TestJournalModel::sortsByValue() {
+    JournalModel model;
+    model.setRecords(Lesson());
+    JournalFilter filter(&model);
+    QFETCH(int, column);
+    filter.sort(column, Qt::AscendingOrder);
+    QTEST(Column(filter, JournalModel::Pupil), "pupils");
+}
+
+void TestJournalModel::filters_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("pupils");
+    QTest::newRow("everything") << QString() << QDate() << QString()
+                                << QStringList{u"Петров"_s, u"Иванова"_s, u"Петрова"_s,
+                                               u"Сидоров"_s};
+    QTest::newRow("class 8") << u"8"_s << QDate() << QString()
+                             << QStringList{u"Петров"_s, u"Петрова"_s};
+    QTest::newRow("class 1 is not class 10") << u"1"_s << QDate() << QString() << QStringList{};
+    QTest::newRow("one day") << QString() << QDate(2024, 3, 1) << QString()
+                             << QStringList{u"Петров"_s, u"Сидоров"_s};
+    QTest::newRow("name, any case")
+        << QString() << QDate() << u" пЕтРоВ "_s << QStringList{u"Петров"_s, u"Петрова"_s};
+    QTest::newRow("all three") << u"8"_s << QDate(2024, 3, 2) << u"петр"_s
+                               << QStringList{u"Петрова"_s};
+}
+
+void TestJournalModel::filters() {
+    JournalModel model;
+    model.setRecords(Lesson());
+    JournalFilter filter(&model);
+    QFETCH(QString, className);
+    QFETCH(QDate, date);
+    QFETCH(QString, search);
+    filter.setClassName(className);
+    filter.setDate(date);
+    filter.setPupilSearch(search);
+    QTEST(Column(filter, JournalModel::Pupil), "pupils");
+}
+
+void TestJournalModel::appendsNewLines() {
+    JournalModel model;
+    model.setRecords(Lesson());
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::Score, Qt::DescendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+
+    QList<ResultRecord> more = Lesson();
+    more.append(Record(u"PC2"_s, 3, u"Новиков"_s, u"8"_s, At(3, 9), 20, 6, 300));
+    more.append(Record(u"PC3"_s, 1, u"Орлова"_s, u"9"_s, At(3, 9), 15, 5, 300));
+    model.setRecords(more);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(Column(filter, JournalModel::Pupil),
+             (QStringList{u"Иванова"_s, u"Новиков"_s, u"Орлова"_s, u"Петрова"_s, u"Петров"_s,
+                          u"Сидоров"_s}));
+
+    model.setRecords(more);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(resets.size(), 0);
+}
+
+void TestJournalModel::startsAfreshWhenAFileShrinks() {
+    JournalModel model;
+    model.setRecords(Lesson());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QList<ResultRecord> fewer = Lesson();
+    fewer.removeAt(1); // PC1's second line gone: the file was cut
+    model.setRecords(fewer);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestJournalModel)
+#include "tst_journal_model.moc"
