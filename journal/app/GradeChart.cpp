@@ -24,7 +24,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     for (const ClassGrades& g : classes) {
         // Chart labels are rich text; a class name comes from a shared file and is shown as is.
         const QString name = g.className.isEmpty() ? tr("no class") : g.className.toHtmlEscaped();
-        auto* set = new QBarSet(tr("%1: %2 tests, mean grade %3")
+        auto* set = new QBarSet(tr("%1 — tests: %2, mean grade: %3")
                                     .arg(name)
                                     .arg(g.tests)
                                     .arg(QLocale().toString(g.meanGrade, 'f', 1)));

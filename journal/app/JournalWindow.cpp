@@ -130,9 +130,9 @@ void JournalWindow::applyScan(const FolderScan& scan) {
     m_strayLines = scan.strays;
     m_strayCount = scan.strayCount;
     m_skipped = scan.skipped;
-    m_folderState->setText(scan.readable
-                               ? tr("%1 computers in %2").arg(scan.computers.size()).arg(m_folder)
-                               : tr("The folder %1 cannot be read").arg(m_folder));
+    m_folderState->setText(
+        scan.readable ? tr("Computers: %1, folder %2").arg(scan.computers.size()).arg(m_folder)
+                      : tr("The folder %1 cannot be read").arg(m_folder));
     refillChoices();
     shownChanged();
     emit scanShown();

@@ -21,8 +21,8 @@ int CsvCommand::run(const QString& folder, QIODevice& out, QIODevice& err) {
                    QLatin1String(": not a results line\n"))
                       .toLocal8Bit());
     if (scan.strayCount > scan.strays.size())
-        err.write(QCoreApplication::translate("CsvCommand", "%n more stray line(s) not listed\n",
-                                              nullptr, int(scan.strayCount - scan.strays.size()))
+        err.write(QCoreApplication::translate("CsvCommand", "stray lines not listed: %1\n")
+                      .arg(scan.strayCount - scan.strays.size())
                       .toLocal8Bit());
     for (const SkippedFile& f : scan.skipped)
         err.write(

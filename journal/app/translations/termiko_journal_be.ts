@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="be_BY">
+<context>
+    <name>CsvCommand</name>
+    <message>
+        <source>%1: the folder cannot be read
+</source>
+        <translation>%1: тэчку немагчыма прачытаць
+</translation>
+    </message>
+    <message>
+        <source>stray lines not listed: %1
+</source>
+        <translation>старонніх радкоў не пералічана: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>GradeChart</name>
+    <message>
+        <source>Grades by class</source>
+        <translation>Адзнакі па класах</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>без класа</translation>
+    </message>
+    <message>
+        <source>%1 — tests: %2, mean grade: %3</source>
+        <translation>%1 — тэстаў: %2, сярэдняя адзнака: %3</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Адзнака</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Тэсты</translation>
+    </message>
+</context>
+<context>
+    <name>JournalModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Камп&apos;ютар</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Вучань</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Score of 30</source>
+        <translation>Балы з 30</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Адзнака</translation>
+    </message>
+    <message>
+        <source>Seconds used</source>
+        <translation>Час, секунд</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal — %1</source>
+        <translation>Журнал — %1</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s name</source>
+        <translation>Імя вучня</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Клас:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Чытанне тэчкі…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Захаваць як &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Друк…</translation>
+    </message>
+    <message>
+        <source>Export to P&amp;DF…</source>
+        <translation>Экспарт у P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выхад</translation>
+    </message>
+    <message>
+        <source>Computers: %1, folder %2</source>
+        <translation>Камп&apos;ютараў: %1, тэчка %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read</source>
+        <translation>Тэчку %1 немагчыма прачытаць</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>Усе класы</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Усе даты</translation>
+    </message>
+    <message>
+        <source>Tests shown: %1 of %2</source>
+        <translation>Паказана тэстаў: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Stray lines: %1, files not read: %2…</source>
+        <translation>Старонніх радкоў: %1, непрачытаных файлаў: %2…</translation>
+    </message>
+    <message>
+        <source>Journal of %1</source>
+        <translation>Журнал тэчкі %1</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>клас %1</translation>
+    </message>
+    <message>
+        <source>pupils with &quot;%1&quot;</source>
+        <translation>вучні з «%1»</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Захаваць як CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The CSV could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не атрымалася захаваць CSV туды. Журнал не піша ў працоўную тэчку; выберыце іншую тэчку.</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Экспарт у PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не атрымалася захаваць PDF туды. Журнал не піша ў працоўную тэчку; выберыце іншую тэчку.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>a link, not followed</source>
+        <translation>спасылка, па ёй не пераходзім</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звычайны файл</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>большы за %1 МБ</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>немагчыма прачытаць</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLinesDialog</name>
+    <message>
+        <source>Stray lines and files not read</source>
+        <translation>Старонія радкі і непрачытаныя файлы</translation>
+    </message>
+    <message>
+        <source>Lines that are not results lines: %1</source>
+        <translation>Радкоў, якія не з&apos;яўляюцца радкамі вынікаў: %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Камп&apos;ютар</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Радок</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Тэкст</translation>
+    </message>
+    <message>
+        <source>Only the first lines of each file are listed; %1 more are not.</source>
+        <translation>Пералічаны толькі першыя радкі кожнага файла; яшчэ %1 не пералічана.</translation>
+    </message>
+    <message>
+        <source>Files not read: %1</source>
+        <translation>Непрачытаных файлаў: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Прычына</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The teacher&apos;s journal: the results of every classroom computer in one table.</source>
+        <translation>Журнал настаўніка: вынікі ўсіх камп&apos;ютараў класа ў адной табліцы.</translation>
+    </message>
+    <message>
+        <source>Write the CSV of all results of the folder to standard output and exit.</source>
+        <translation>Вывесці CSV усіх вынікаў тэчкі на стандартны вывад і завяршыць работу.</translation>
+    </message>
+    <message>
+        <source>The working folder; the current folder by default.</source>
+        <translation>Працоўная тэчка; па змаўчанні бягучая.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CsvCommand</name>
+    <message>
+        <source>%1: the folder cannot be read
+</source>
+        <translation>%1: папку нельзя прочитать
+</translation>
+    </message>
+    <message>
+        <source>stray lines not listed: %1
+</source>
+        <translation>посторонних строк не перечислено: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>GradeChart</name>
+    <message>
+        <source>Grades by class</source>
+        <translation>Оценки по классам</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>без класса</translation>
+    </message>
+    <message>
+        <source>%1 — tests: %2, mean grade: %3</source>
+        <translation>%1 — тестов: %2, средняя оценка: %3</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Тесты</translation>
+    </message>
+</context>
+<context>
+    <name>JournalModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Score of 30</source>
+        <translation>Баллы из 30</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Seconds used</source>
+        <translation>Время, секунд</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Journal — %1</source>
+        <translation>Журнал — %1</translation>
+    </message>
+    <message>
+        <source>Pupil&apos;s name</source>
+        <translation>Имя ученика</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Класс:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>Reading the folder…</source>
+        <translation>Чтение папки…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Сохранить как &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>Export to P&amp;DF…</source>
+        <translation>Экспорт в P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Computers: %1, folder %2</source>
+        <translation>Компьютеров: %1, папка %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read</source>
+        <translation>Папку %1 нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>All classes</source>
+        <translation>Все классы</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Все даты</translation>
+    </message>
+    <message>
+        <source>Tests shown: %1 of %2</source>
+        <translation>Показано тестов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Stray lines: %1, files not read: %2…</source>
+        <translation>Посторонних строк: %1, непрочитанных файлов: %2…</translation>
+    </message>
+    <message>
+        <source>Journal of %1</source>
+        <translation>Журнал папки %1</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>класс %1</translation>
+    </message>
+    <message>
+        <source>pupils with &quot;%1&quot;</source>
+        <translation>ученики с «%1»</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Сохранить как CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The CSV could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не удалось сохранить CSV туда. Журнал не пишет в рабочую папку; выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не удалось сохранить PDF туда. Журнал не пишет в рабочую папку; выберите другую папку.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFolder</name>
+    <message>
+        <source>a link, not followed</source>
+        <translation>ссылка, по ней не переходим</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>нельзя прочитать</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLinesDialog</name>
+    <message>
+        <source>Stray lines and files not read</source>
+        <translation>Посторонние строки и непрочитанные файлы</translation>
+    </message>
+    <message>
+        <source>Lines that are not results lines: %1</source>
+        <translation>Строк, не являющихся строками результатов: %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Only the first lines of each file are listed; %1 more are not.</source>
+        <translation>Перечислены только первые строки каждого файла; ещё %1 не перечислено.</translation>
+    </message>
+    <message>
+        <source>Files not read: %1</source>
+        <translation>Непрочитанных файлов: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The teacher&apos;s journal: the results of every classroom computer in one table.</source>
+        <translation>Журнал учителя: результаты всех компьютеров класса в одной таблице.</translation>
+    </message>
+    <message>
+        <source>Write the CSV of all results of the folder to standard output and exit.</source>
+        <translation>Вывести CSV всех результатов папки на стандартный вывод и завершить работу.</translation>
+    </message>
+    <message>
+        <source>The working folder; the current folder by default.</source>
+        <translation>Рабочая папка; по умолчанию текущая.</translation>
+    </message>
+</context>
+</TS>

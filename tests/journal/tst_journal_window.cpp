@@ -1,0 +1,133 @@
+// The journal's window on a small classroom folder: what it counts, filters, lists, saves and
+// prints, and that it follows the folder while open.
+
+#include "JournalFixture.h"
+#include "JournalWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class TestJournalWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void countsAndFiltersByClass_data();
+    void countsAndFiltersByClass();
+    void followsTheFolder();
+    void listsStrayLinesAsPlainText();
+    void savesWhatTheTableShows();
+    void neverWritesTheWorkingFolder();
+    void exportsPdf();
+
+private:
+    QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestJournalWindow::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(
+        WriteLines(m_dir->filePath(u"PC1"_s),
+                   {RussianLine(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, 22, 8), u"<b>bold?</b>"_s,
+                    RussianLine(u"Сидоров С. (8)"_s, u"2024-3-2 9:5"_s, 30, 10)}));
+    QVERIFY(WriteLines(m_dir->filePath(u"PC2"_s),
+                       {RussianLine(u"Иванова А. (9)"_s, u"2024-3-1 9:7"_s, 3, 1)}));
+}
+
+void TestJournalWindow::countsAndFiltersByClass_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("all classes") << QString() << u"Tests shown: 3 of 3"_s;
+    QTest::newRow("class 8") << u"8"_s << u"Tests shown: 2 of 3"_s;
+    QTest::newRow("class 9") << u"9"_s << u"Tests shown: 1 of 3"_s;
+}
+
+void TestJournalWindow::countsAndFiltersByClass() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+    QFETCH(QString, className);
+    classes->setCurrentIndex(classes->findData(className));
+    QTEST(countText(w), "count");
+}
+
+void TestJournalWindow::followsTheFolder() {
+    JournalWindow w(m_dir->path());
+    w.show();
+    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
+                        {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
+    QTRY_COMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+    // The new class can be chosen at once.
+    QVERIFY(w.findChild<QComboBox*>(u"classFilter"_s)->findData(u"10"_s) > 0);
+}
+
+void TestJournalWindow::listsStrayLinesAsPlainText() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    auto* button = w.findChild<QPushButton*>(u"strayLines"_s);
+    QVERIFY(button->isEnabled());
+    QString computer, line, text;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* table = dialog->findChild<QTableWidget*>(u"strayLines"_s);
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 1);
+        computer = table->item(0, 0)->text();
+        line = table->item(0, 1)->text();
+        text = table->item(0, 2)->text();
+        dialog->close();
+    });
+    button->click();
+    QCOMPARE(computer, u"PC1"_s);
+    QCOMPARE(line, u"2"_s);
+    QCOMPARE(text, u"<b>bold?</b>"_s);
+}
+
+void TestJournalWindow::savesWhatTheTableShows() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    w.filter().setClassName(u"8"_s);
+    w.filter().sort(JournalModel::Score, Qt::DescendingOrder);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.csv"_s);
+    QVERIFY(w.saveCsv(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 4); // header, two rows, and the empty rest after the last CR LF
+    QVERIFY(lines[1].startsWith(u"PC1,Сидоров С.,8,2024-03-02 09:05,30,10,"_s.toUtf8()));
+    QVERIFY(lines[2].startsWith(u"PC1,Петров П.,8,2024-03-01 09:05,22,8,"_s.toUtf8()));
+}
+
+void TestJournalWindow::neverWritesTheWorkingFolder() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QVERIFY(!w.saveCsv(m_dir->filePath(u"journal.csv"_s)));
+    QVERIFY(!w.savePdf(m_dir->filePath(u"journal.pdf"_s)));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{u"PC1"_s, u"PC2"_s}));
+}
+
+void TestJournalWindow::exportsPdf() {
+    JournalWindow w(m_dir->path());
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.pdf"_s);
+    QVERIFY(w.savePdf(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+}
+
+QTEST_MAIN(TestJournalWindow)
+#include "tst_journal_window.moc"
