@@ -3,6 +3,7 @@
 #include "ClassList.h"
 #include "NextButtonPicture.h"
 #include "RegistrationLayout.h"
+#include "ScreenFonts.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -61,6 +62,7 @@ QFont Font(const QString& family) {
 
 Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), texts_(texts.registration) {
+    InstallFontSubstitutions();
     setObjectName(QStringLiteral("kto"));
     // The title screen is the main window; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -71,6 +73,11 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     setWindowTitle(texts_.windowTitle);
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, palette().color(QPalette::Button), true);
+    // The form's font, which the lists and the buttons take on: the design's, not the
+    // machine's default.
+    QFont formFont = Font(QStringLiteral("MS Sans Serif"));
+    formFont.setPointSize(8);
+    setFont(formFont);
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);

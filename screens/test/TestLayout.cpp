@@ -21,6 +21,9 @@ constexpr int kNumEditWidth = kScreenFontPoints * 40;
 constexpr int kFirstRowTop = 23;
 constexpr int kSecondNumEditTop = 63;
 constexpr int kOptionHeight = 17;
+// The pupil line holds two lines of its 11-point font on wide screens: 34 pixels in the face
+// that stands in for the design's, one more than the button row it sits in.
+constexpr int kPupilLineHeight = 34;
 
 // Rules that are given as a left edge, a top and a size.
 QRect At(int left, int top, int width, int height) {
@@ -89,7 +92,7 @@ TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headin
     const int label12Top = l.Button1.top() - 4;
     l.Label12 = At(l.Panel3.left(), label12Top, l.Panel3.width(), H - label12Top - 10);
     l.Label13 = At(l.SpeedButton1.left() + l.SpeedButton1.width() + 5, l.Button1.top(),
-                   l.Panel5.width() - l.SpeedButton1.width() - l.Button1.width(), kButtonHeight);
+                   l.Panel5.width() - l.SpeedButton1.width() - l.Button1.width(), kPupilLineHeight);
 
     // Nine rows share the answer area below its heading.
     const int rowWidth = l.Panel5.width() - 11;

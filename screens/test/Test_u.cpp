@@ -1,9 +1,11 @@
 #include "Test_u.h"
 
+#include "GapCaption.h"
 #include "GradeScale.h"
 #include "GraphPictures.h"
 #include "MessageBoxes.h"
 #include "NumberFieldFilter.h"
+#include "ScreenFonts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,6 +49,8 @@ QFont HeadingFont() {
 }
 
 TestLayout MakeLayout(const EditionTexts& texts, const QRect& titleGeometry) {
+    // The first fonts of the screen are measured here.
+    InstallFontSubstitutions();
     const QFontMetrics metrics(HeadingFont());
     const TestScreenTexts& t = texts.testScreen;
     return ComputeTestLayout(titleGeometry, {metrics.horizontalAdvance(t.taskTextHeading),
@@ -58,6 +62,24 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+// A display-only control that is disabled keeps its enabled look.
+void KeepEnabledLook(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window,
+                            QPalette::Button, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    widget->setPalette(palette);
+}
+
+// A disabled number field of the status strip shows its digits in the system's grey text
+// colour on its usual field, as on the platform the design comes from.
+void GreyDigits(QLineEdit* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    field->setPalette(palette);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
@@ -78,6 +100,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, const QS
     label->setText(text);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A caption with a number field over its gap; `field` is in the caption's parent.
+QLabel* MakeGapCaption(QWidget* parent, const char* name, const QRect& rect, const QString& text,
+                       const QFont& font, const QRect& field) {
+    auto* label = new GapCaption(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->ResumeAfterField(field.left() + field.width() - rect.left());
     return label;
 }
 
@@ -177,12 +210,13 @@ void TTest::CreateStatusStrip() {
     // The time bar reads as time left: 600 at its left end, 0 at its right.
     Label1 = MakeLabel(this, "Label1", l.Label1, budget, screenFont);
     Label2 = MakeLabel(this, "Label2", l.Label2, QStringLiteral("0"), screenFont);
-    Label3 =
-        MakeLabel(this, "Label3", l.Label3, t.timeCaption + QLatin1Char(' ') + budget, captionFont);
+    Label3 = MakeGapCaption(this, "Label3", l.Label3, t.timeCaption + QLatin1Char(' ') + budget,
+                            captionFont, l.Edit1);
     Label5 = MakeLabel(this, "Label5", l.Label5, t.gradeNumbers, screenFont);
-    Label6 = MakeLabel(this, "Label6", l.Label6,
-                       t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints),
-                       captionFont);
+    Label6 = MakeGapCaption(
+        this, "Label6", l.Label6,
+        t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints), captionFont,
+        l.Edit4);
     Label7 =
         MakeLabel(this, "Label7", l.Label7, QString(), PixelFont(kScreenFontPixels, true, true));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -232,7 +266,7 @@ void TTest::CreatePanels() {
 
     Panel1 = MakePanel(this, "Panel1", l.Panel1, 2);
     SetBackground(Panel1, Qt::yellow);
-    Label4 = MakeLabel(Panel1, "Label4", l.Label4, t.taskCaption, captionFont);
+    Label4 = MakeGapCaption(Panel1, "Label4", l.Label4, t.taskCaption, captionFont, l.Edit2);
     ProgressBar1 = Make<QProgressBar>(Panel1, "ProgressBar1", l.ProgressBar1);
     ProgressBar1->setRange(1, TestState::kSlots);
     ProgressBar1->setValue(1);
@@ -288,9 +322,15 @@ void TTest::CreatePanels() {
     // The status strip only shows; the pupil cannot move the bars or edit the numbers.
     Label7->setText(t.attainablePrefix + QString::number(state_.Attainable) + t.attainableSuffix);
     SpeedButton1->setEnabled(false);
+    // Only the panel takes no input; what it shows keeps its look.
     Panel1->setEnabled(false);
+    for (QWidget* child : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Edit2),
+                           static_cast<QWidget*>(Edit3), static_cast<QWidget*>(ProgressBar1)})
+        KeepEnabledLook(child);
     Edit1->setEnabled(false);
     Edit4->setEnabled(false);
+    GreyDigits(Edit1);
+    GreyDigits(Edit4);
     TrackBar2->setEnabled(false);
     TrackBar1->setEnabled(false);
 

@@ -4,6 +4,7 @@
 #include "EditionTexts.h"
 #include "MessageBoxes.h"
 #include "RandomGenerator.h"
+#include "ScreenFonts.h"
 #include "TitleFrameStrip.h"
 #include "TitleLayout.h"
 #include "TitleTickerBand.h"
@@ -70,6 +71,7 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
           random, texts.title.tickerText,
           LayOutTitle(QGuiApplication::primaryScreen()->geometry().size(), {}, 0).tickerWidth) {
     setObjectName(QStringLiteral("Form0"));
+    InstallFontSubstitutions();
     setWindowTitle(texts.title.windowTitle);
     // The background is drawn over the whole window at every repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -111,15 +113,10 @@ void TForm0::LayOut() {
     Bevel4 = MakeLine(this, QFrame::VLine);
     Bevel5 = MakeLine(this, QFrame::HLine);
 
-    // Where the script face is missing, an italic serif stands in for it.
+    // The script face has an upright stand-in (see ScreenFonts), which slants to read as one.
     const QString script = QStringLiteral("Monotype Corsiva");
-    const bool hasScript = QFontDatabase::hasFamily(script);
-    QFont headingFont = MakeFont(hasScript ? script : QStringLiteral("Times New Roman"), 37, true);
-    headingFont.setItalic(!hasScript);
-    const int headingWidth = QFontMetrics(headingFont).horizontalAdvance(t.heading);
-    // A stand-in face may run wider than the heading's fixed box; it is narrowed to fit.
-    if (headingWidth > TitleHeadingBox.width())
-        headingFont.setStretch(100 * TitleHeadingBox.width() / headingWidth);
+    QFont headingFont = MakeFont(script, 37, true);
+    headingFont.setItalic(!QFontDatabase::hasFamily(script));
     Label1 = MakeLabel(this, t.heading, headingFont, red, Qt::AlignCenter);
 
     const QFont subjectFont = MakeFont(QStringLiteral("Times New Roman"), 24, true);

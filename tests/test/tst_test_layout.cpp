@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("800: task text heading") << k800 << "Label8" << 340 << 8 << 100 << 16;
         QTest::newRow("800: answer heading") << k800 << "Label9" << 202 << 5 << 120 << -1;
         QTest::newRow("800: illustration heading") << k800 << "Label14" << 88 << 8 << 80 << -1;
-        QTest::newRow("800: pupil line") << k800 << "Label13" << 99 << 501 << 337 << 33;
+        QTest::newRow("800: pupil line") << k800 << "Label13" << 99 << 501 << 337 << 34;
     }
     void shouldPlaceControlsAsGivenForCommonScreens() {
         QFETCH(QRect, title);

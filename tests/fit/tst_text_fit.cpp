@@ -1,0 +1,267 @@
+// Every fixed-size text of the screens in its box, measured with the fonts the screens really
+// get, at the design's two screen sizes and the common classroom monitors, in both editions.
+// The design's faces are missing on Linux; these checks are what chose their stand-ins.
+
+#include "EditionTexts.h"
+#include "RandomGenerator.h"
+#include "TestState.h"
+#include "Test_u.h"
+#include "TitleLayout.h"
+#include "Title_u.h"
+#include "kto_u.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const QList<QSize> kScreens = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080}};
+// A long name from a class list, as the registration hands it over.
+const QString kLongEntry = QStringLiteral("Крестовоздвиженская Александра-Валентина (10а)");
+
+const EditionTexts& Edition(const QString& code) {
+    return code == QLatin1String("ru") ? RussianTexts() : BelarusianTexts();
+}
+
+// The size a label's text takes in its own font, wrapped at the label's width when it wraps.
+QSize TextSize(const QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    return metrics.boundingRect(QRect(0, 0, label->width(), 100000), flags, text).size();
+}
+
+// The columns of a label that carry ink (dark pixels), in its parent's coordinates.
+QList<int> InkColumns(QLabel* label) {
+    const QImage image = label->grab().toImage();
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 128 && qGray(c.rgb()) < 96) {
+                columns << label->x() + x;
+                break;
+            }
+        }
+    return columns;
+}
+
+struct TestRig {
+    TestRig(const EditionTexts& texts, QSize screen)
+        : screen(texts, QRect(QPoint(0, 0), screen), state, random, protocol,
+                 {[] { return QDateTime(); }, [] { return QStringLiteral("PC"); }, dir.path()}) {}
+    QTemporaryDir dir;
+    TestState state;
+    RandomGenerator random;
+    QStringList protocol;
+    TTest screen;
+};
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private:
+    // One row for every screen size, edition and text.
+    static void Rows(const QStringList& texts) {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("text");
+        for (const QSize& size : kScreens)
+            for (const char* edition : {"ru", "be"})
+                for (const QString& text : texts)
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), edition,
+                                  qPrintable(text))
+                        << size << QString::fromLatin1(edition) << text;
+    }
+
+private slots:
+    // The design families are drawn in the faces chosen for them, not in a fallback that
+    // depends on what else a machine has installed.
+    void designFamiliesHaveTheirFaces_data() {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans Narrow";
+        QTest::newRow("Monotype Corsiva") << "Monotype Corsiva" << "Liberation Sans Narrow";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    }
+    void designFamiliesHaveTheirFaces() {
+        QFETCH(QString, design);
+        QFETCH(QString, face);
+        RandomGenerator random;
+        TForm0 title(RussianTexts(), random); // the first screen maps the families
+        QCOMPARE(QFontInfo(QFont(design)).family(), face);
+    }
+
+    // The instruction line shows each of the four instructions whole, wrapped in its box.
+    void instructionFitsItsLine_data() { Rows({"0", "1", "2", "3"}); }
+    void instructionFitsItsLine() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        TestRig rig(Edition(edition), screen);
+        QLabel* line = rig.screen.Label11;
+        const QSize need = TextSize(line, Edition(edition).engine.instructions[text.toInt()]);
+        QVERIFY2(need.width() <= line->width() && need.height() <= line->height(),
+                 qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(line->width())
+                                .arg(line->height())));
+    }
+
+    // Single labels of the test screen: the edition caption above the instruction panel that
+    // covers its lower part, the pupil line with a long entry, the attainable score.
+    void testScreenLabelsFit_data() { Rows({"Label12", "Label13", "Label7"}); }
+    void testScreenLabelsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        TestRig rig(Edition(edition), screen);
+        TTest& s = rig.screen;
+        if (text == QLatin1String("Label13"))
+            s.ShowPupilLabel(Edition(edition).engine.pupilLabelHeading + QLatin1Char('\n') +
+                             kLongEntry);
+        if (text == QLatin1String("Label7"))
+            s.ShowStatus(4, 30, 30);
+        auto* label = s.findChild<QLabel*>(text);
+        QSize box = label->size();
+        if (label == s.Label12) // the instruction panel covers the rest
+            box.setHeight(s.Panel4->y() - label->y());
+        const QSize need = TextSize(label, label->text());
+        QVERIFY2(need.width() <= box.width() && need.height() <= box.height(),
+                 qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(box.width())
+                                .arg(box.height())));
+    }
+
+    // The captions around the number fields of the status strip: no letter lies under a
+    // field, and none runs out of the caption's box.
+    void captionsClearTheirFields_data() { Rows({"Label3", "Label4", "Label6"}); }
+    void captionsClearTheirFields() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        TestRig rig(Edition(edition), screen);
+        TTest& s = rig.screen;
+        auto* label = s.findChild<QLabel*>(text);
+        const QList<QLineEdit*> fields = text == QLatin1String("Label3")   ? QList{s.Edit1}
+                                         : text == QLatin1String("Label4") ? QList{s.Edit2, s.Edit3}
+                                                                           : QList{s.Edit4};
+        const QList<int> ink = InkColumns(label);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.last() < label->x() + label->width());
+        for (QLineEdit* field : fields)
+            for (int x : ink)
+                QVERIFY2(x < field->x() || x >= field->x() + field->width(),
+                         qPrintable(QStringLiteral("ink at %1 under %2 (%3 to %4)")
+                                        .arg(x)
+                                        .arg(field->objectName())
+                                        .arg(field->x())
+                                        .arg(field->x() + field->width() - 1)));
+        // The words on both sides of the gap show.
+        QVERIFY(ink.first() < fields.first()->x());
+        QVERIFY(ink.last() >= fields.first()->x() + fields.first()->width());
+    }
+
+    // Buttons of the test and registration screens show their caption and picture whole.
+    void buttonsFit_data() { Rows({"Button1", "SpeedButton1", "BitBtn1", "BitBtn2"}); }
+    void buttonsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        TestRig rig(Edition(edition), screen);
+        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition));
+        QAbstractButton* button = text.startsWith(QLatin1String("BitBtn"))
+                                      ? kto.findChild<QAbstractButton*>(text)
+                                      : rig.screen.findChild<QAbstractButton*>(text);
+        QVERIFY(button);
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(QStringLiteral("needs %1 of %2")
+                                .arg(button->sizeHint().width())
+                                .arg(button->width())));
+    }
+
+    // The registration screen: its heading, the help text between the buttons, and the names
+    // list's heading over the names list.
+    void registrationTextsFit_data() { Rows({"Label1", "Label6", "Label4"}); }
+    void registrationTextsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition));
+        auto* label = kto.findChild<QLabel*>(text);
+        QVERIFY(label);
+        const bool overList = text == QLatin1String("Label4"); // sized to its text
+        auto* list = kto.findChild<QWidget*>(QStringLiteral("ListBox1"));
+        QRect box = label->geometry();
+        if (overList)
+            box = QRect(list->x(), label->y(), list->width(), label->height());
+        QRect need(label->pos(), TextSize(label, label->text()));
+        if (overList)
+            need.moveLeft(label->x() + (label->width() - need.width()) / 2);
+        else
+            need.moveLeft(box.left() + (box.width() - need.width()) / 2);
+        QVERIFY2(box.contains(need) || (need.width() <= box.width() &&
+                                        need.height() <= box.height()),
+                 qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(box.width())
+                                .arg(box.height())));
+    }
+
+    // The title screen: the heading and the chapter in their fixed boxes; the subject and
+    // the grade, and the school, the year and the teacher, side by side without touching
+    // and inside the inner frame.
+    void titleTextsFit_data() { Rows({"heading", "chapter", "top row", "bottom row"}); }
+    void titleTextsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        RandomGenerator random;
+        TForm0 title(Edition(edition), random);
+        const auto size = [](QLabel* l) { return TextSize(l, l->text()); };
+        if (text == QLatin1String("heading") || text == QLatin1String("chapter")) {
+            QLabel* label = text == QLatin1String("heading") ? title.Label1 : title.Label4;
+            const QSize box = text == QLatin1String("heading") ? TitleHeadingBox : TitleChapterBox;
+            const QSize need = size(label);
+            QVERIFY2(need.width() <= box.width() && need.height() <= box.height(),
+                     qPrintable(QStringLiteral("needs %1 x %2")
+                                    .arg(need.width())
+                                    .arg(need.height())));
+            return;
+        }
+        const TitleLabelSizes sizes{size(title.Label2), size(title.Label3), size(title.Label5),
+                                    size(title.Label6), size(title.Label7)};
+        const TitleGeometry g = LayOutTitle(screen, sizes, 17);
+        const QList<QRect> row = text == QLatin1String("top row")
+                                     ? QList{g.label2, g.label3}
+                                     : QList{g.label5, g.label7, g.label6};
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QVERIFY(row[i].left() > g.bevel1.left() && row[i].right() < g.bevel1.right());
+            if (i > 0)
+                QVERIFY2(row[i - 1].right() < row[i].left(),
+                         qPrintable(QStringLiteral("%1 runs into %2")
+                                        .arg(row[i - 1].right())
+                                        .arg(row[i].left())));
+        }
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "tst_text_fit.moc"
