@@ -15,11 +15,13 @@ tasks="${TASKS:-200}"
 
 [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_title bench_next_task bench_class_list >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_title bench_next_task bench_class_list \
+    bench_journal >/dev/null
 buildType="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
 title="$build/bench/bench_title"
 nextTask="$build/bench/bench_next_task"
 classList="$build/bench/bench_class_list"
+journal="$build/bench/bench_journal"
 
 # The program reads its pictures from the working folder.
 work="$(mktemp -d)"
@@ -69,6 +71,10 @@ nextTests="$(field tests <<<"$next")"
 classes="$("$classList" 2>/dev/null)"
 readMedian="$(sed -n 's/^read into the names list:.*median \([0-9.]*\) ms.*/\1/p' <<<"$classes")"
 shownMedian="$(sed -n 's/^read, laid out and painted:.*median \([0-9.]*\) ms.*/\1/p' <<<"$classes")"
+journalOut="$("$journal" 2>/dev/null)"
+journalShown="$(sed -n 's/^read, parsed and shown in the window, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+journalShownCpu="$(sed -n 's/^read, parsed and shown in the window, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+journalRead="$(sed -n 's/^read and parsed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 row() { printf '%-44s %-34s %-18s %s\n' "$@"; }
@@ -103,3 +109,6 @@ row "  CPU per Next, median" "$nextCpu ms" "-" "-"
 row "class list of 100 000 lines read, median" "$readMedian ms" "< 500 ms" \
     "$(below "$readMedian" 500)"
 row "  read, laid out and painted, median" "$shownMedian ms" "-" "-"
+row "journal: 100 000 lines in 50 files shown, median" "$journalShown ms (CPU $journalShownCpu ms)" \
+    "< 1000 ms" "$(below "$journalShown" 1000)"
+row "  read and parsed, median" "$journalRead ms" "-" "-"

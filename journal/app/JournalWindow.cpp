@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSet>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -27,7 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
+#include <functional>
 
 namespace {
 
@@ -140,13 +141,15 @@ void JournalWindow::applyScan(const FolderScan& scan) {
 
 // The classes and days of the results, the chosen one kept while the folder grows.
 void JournalWindow::refillChoices() {
-    std::set<QString> classSet;
-    std::set<QDate> dateSet;
+    QSet<QString> classSet;
+    QSet<QDate> dateSet;
     for (const ResultRecord& r : m_model.records()) {
         classSet.insert(r.className);
         dateSet.insert(r.when.date());
     }
     QStringList classes(classSet.begin(), classSet.end());
+    QList<QDate> dates(dateSet.begin(), dateSet.end());
+    std::sort(dates.begin(), dates.end(), std::greater<>());
     QCollator collator;
     collator.setNumericMode(true);
     std::sort(classes.begin(), classes.end(), collator);
@@ -169,8 +172,8 @@ void JournalWindow::refillChoices() {
     m_date->blockSignals(true);
     m_date->clear();
     m_date->addItem(tr("All dates"), QDate());
-    for (auto it = dateSet.rbegin(); it != dateSet.rend(); ++it)
-        m_date->addItem(QLocale().toString(*it, QLocale::ShortFormat), *it);
+    for (const QDate& date : dates)
+        m_date->addItem(QLocale().toString(date, QLocale::ShortFormat), date);
     const int dateIndex = chosenDate.isValid() ? m_date->findData(chosenDate) : 0;
     m_date->setCurrentIndex(qMax(dateIndex, 0));
     m_date->blockSignals(false);

@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include <cstdio>
+
 namespace {
 
 QByteArray Field(const QString& text) {
@@ -24,7 +26,12 @@ QByteArray CsvWriter::row(const ResultRecord& r) {
     line += ',';
     line += Field(r.className);
     line += ',';
-    line += r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toLatin1();
+    const QDate d = r.when.date();
+    const QTime t = r.when.time();
+    char when[24];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", d.year(), d.month(), d.day(),
+                  t.hour(), t.minute());
+    line += when;
     line += ',';
     line += QByteArray::number(r.score);
     line += ',';

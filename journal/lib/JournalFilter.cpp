@@ -5,9 +5,8 @@
 JournalFilter::JournalFilter(JournalModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), m_source(source) {
     setSourceModel(source);
-    setSortRole(JournalModel::SortRole);
-    setSortLocaleAware(true);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Appended rows are placed and filtered as they arrive.
     setDynamicSortFilter(true);
 }
@@ -41,4 +40,26 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     if (m_date.isValid() && r.when.date() != m_date)
         return false;
     return m_search.isEmpty() || r.pupil.contains(m_search, Qt::CaseInsensitive);
+}
+
+bool JournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const ResultRecord& a = m_source->record(left.row());
+    const ResultRecord& b = m_source->record(right.row());
+    switch (left.column()) {
+    case JournalModel::Computer:
+        return m_collator.compare(a.computer, b.computer) < 0;
+    case JournalModel::Pupil:
+        return m_collator.compare(a.pupil, b.pupil) < 0;
+    case JournalModel::Class:
+        return m_collator.compare(a.className, b.className) < 0;
+    case JournalModel::DateTime:
+        return a.when < b.when;
+    case JournalModel::Score:
+        return a.score < b.score;
+    case JournalModel::Grade:
+        return a.grade < b.grade;
+    case JournalModel::Seconds:
+        return a.seconds < b.seconds;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QDate>
 #include <QSortFilterProxyModel>
 
@@ -23,10 +24,14 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Compares the results themselves: going through item data for each of the 1.7 million
+    // comparisons of sorting 100 000 rows would cost most of a second.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     JournalModel* m_source;
     QString m_className;
     QDate m_date;
     QString m_search;
+    QCollator m_collator; // names alphabetically, classes with "9" before "10"
 };

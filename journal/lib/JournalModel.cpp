@@ -2,9 +2,24 @@
 
 #include <QHash>
 
+#include <algorithm>
+
+namespace {
+
+// A computer's results come in date order, which is nearly always line order already.
+void SortByLine(QList<const ResultRecord*>& list) {
+    const auto byLine = [](const ResultRecord* a, const ResultRecord* b) {
+        return a->line < b->line;
+    };
+    if (!std::is_sorted(list.begin(), list.end(), byLine))
+        std::sort(list.begin(), list.end(), byLine);
+}
+
+} // namespace
+
 void JournalModel::setRecords(const QList<ResultRecord>& records) {
     QList<ResultRecord> added;
-    if (!onlyGrows(records, &added)) {
+    if (m_records.isEmpty() || !onlyGrows(records, &added)) {
         beginResetModel();
         m_records = records;
         endResetModel();
@@ -26,8 +41,7 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRec
     for (const ResultRecord& r : m_records)
         known[r.computer].append(&r);
     for (auto& list : known)
-        std::sort(list.begin(), list.end(),
-                  [](const ResultRecord* a, const ResultRecord* b) { return a->line < b->line; });
+        SortByLine(list);
 
     QHash<QString, qsizetype> matched;
     QList<const ResultRecord*> fresh;
@@ -36,8 +50,7 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRec
         incoming[r.computer].append(&r);
     for (auto it = incoming.begin(); it != incoming.end(); ++it) {
         auto& list = it.value();
-        std::sort(list.begin(), list.end(),
-                  [](const ResultRecord* a, const ResultRecord* b) { return a->line < b->line; });
+        SortByLine(list);
         const QList<const ResultRecord*> before = known.value(it.key());
         if (before.size() > list.size())
             return false;
@@ -82,23 +95,6 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
             return r.className;
         case DateTime:
             return r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        case Score:
-            return r.score;
-        case Grade:
-            return r.grade;
-        case Seconds:
-            return r.seconds;
-        }
-    } else if (role == SortRole) {
-        switch (index.column()) {
-        case Computer:
-            return r.computer;
-        case Pupil:
-            return r.pupil;
-        case Class:
-            return r.className;
-        case DateTime:
-            return r.when;
         case Score:
             return r.score;
         case Grade:

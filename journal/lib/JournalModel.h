@@ -12,8 +12,6 @@ class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Computer, Pupil, Class, DateTime, Score, Grade, Seconds, ColumnCount };
-    // The value a column sorts by: numbers as numbers, the date and time as a date and time.
-    static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 

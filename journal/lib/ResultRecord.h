@@ -18,13 +18,3 @@ struct ResultRecord {
 
     bool operator==(const ResultRecord&) const = default;
 };
-
-// The order the command line's CSV and the untouched table use: date and time, then the
-// computer, then the line in its file.
-inline bool ChronologicallyBefore(const ResultRecord& a, const ResultRecord& b) {
-    if (a.when != b.when)
-        return a.when < b.when;
-    if (const int c = a.computer.compare(b.computer); c != 0)
-        return c < 0;
-    return a.line < b.line;
-}

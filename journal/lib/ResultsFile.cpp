@@ -27,6 +27,7 @@ ResultsFile ResultsFile::parse(const QString& computer, const QByteArray& bytes)
     QStringDecoder decoder("windows-1251");
     const QString text = decoder.decode(bytes);
     QStringView rest(text);
+    file.records.reserve(text.size() / 64); // about the length of a results line
     int lineNo = 0;
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf(u'\n');

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,26 @@ std::optional<QStringList> ListNames(const QString& path) {
     ::closedir(dir);
     names.sort();
     return names;
+}
+
+// The files come in name order and their lines in line order, so a stable sort by time alone
+// gives the order of time, computer and line; sorting plain numbers keeps it fast.
+void SortChronologically(QList<ResultRecord>& records) {
+    struct Key {
+        qint64 msecs;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        keys.push_back(Key{records[i].when.toMSecsSinceEpoch(), i});
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key& a, const Key& b) { return a.msecs < b.msecs; });
+    QList<ResultRecord> sorted;
+    sorted.reserve(records.size());
+    for (const Key& k : keys)
+        sorted.append(std::move(records[k.index]));
+    records = std::move(sorted);
 }
 
 } // namespace
@@ -130,7 +151,15 @@ FolderScan ResultsFolder::scan() {
         changed = true;
     m_files = std::move(files);
     out.changed = changed;
+    // The poll looks every few seconds; when nothing changed, gathering 100 000 results again
+    // would be its whole cost.
+    if (!changed)
+        return out;
 
+    qsizetype total = 0;
+    for (const FileState& f : std::as_const(m_files))
+        total += f.contents.records.size();
+    out.records.reserve(total);
     for (const QString& name : *names) {
         const auto it = m_files.constFind(name);
         if (it == m_files.cend() || it->directory)
@@ -144,6 +173,6 @@ FolderScan ResultsFolder::scan() {
             out.strayCount += it->contents.strayCount;
         }
     }
-    std::stable_sort(out.records.begin(), out.records.end(), ChronologicallyBefore);
+    SortChronologically(out.records);
     return out;
 }

@@ -20,7 +20,8 @@ struct SkippedFile {
 // Everything the journal knows about a folder after one look at it.
 struct FolderScan {
     bool readable = false;
-    bool changed = true;         // false when nothing differs from the previous look
+    // False when nothing differs from the previous look; the lists below are then left empty.
+    bool changed = true;
     QList<ResultRecord> records; // in date and time, computer, line order
     QList<StrayLine> strays;     // of the results files only, by computer and line
     qsizetype strayCount = 0;    // all of them, also those a long file does not list

@@ -148,9 +148,7 @@ void TestJournalFolder::readsAgainOnlyWhatChanged() {
     ResultsFolder folder(dir.path());
     QCOMPARE(folder.scan().records.size(), 1);
 
-    const FolderScan again = folder.scan();
-    QVERIFY(!again.changed);
-    QCOMPARE(again.records.size(), 1);
+    QVERIFY(!folder.scan().changed);
 
     QVERIFY(AppendLines(pc1, {Line, u"noise"_s}));
     const FolderScan grown = folder.scan();
