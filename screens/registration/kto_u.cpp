@@ -127,8 +127,8 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
         connect(list, &QListWidget::itemSelectionChanged, this,
                 [this, list] { ListSelectionChanged(list); });
     }
-    connect(FileListBox1, &QListWidget::doubleClicked, this, &Tkto::FileListBox1DblClick);
-    connect(ListBox1, &QListWidget::doubleClicked, this, &Tkto::ListBox1DblClick);
+    connect(FileListBox1, &QListWidget::doubleClicked, this, [this] { FileListBox1DblClick(); });
+    connect(ListBox1, &QListWidget::doubleClicked, this, [this] { ListBox1DblClick(); });
 
     BitBtn2 = new QPushButton(NextButtonPicture(), texts_.next, this);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), texts_.back, this);
@@ -251,7 +251,7 @@ void Tkto::FileListBox1Click() {
     }
 }
 
-void Tkto::FileListBox1DblClick() {
+void Tkto::FileListBox1DblClick(Qt::FocusReason reason) {
     BitBtn2->setEnabled(false);
     ListBox1->setEnabled(true);
     ListBox1->setFocus();
@@ -269,7 +269,7 @@ void Tkto::FileListBox1KeyPress(QKeyEvent* key, bool& handled) {
     if (charKey == CharKey::Enter) {
         handled = true;
         if (Label4->isEnabled())
-            FileListBox1DblClick();
+            FileListBox1DblClick(Qt::ShortcutFocusReason); // a key: the focus frame shows
     } else if (charKey == CharKey::Esc) {
         handled = true;
         close();
@@ -283,7 +283,7 @@ void Tkto::ListBox1Click() {
         Label5->setText(ChosenFile + selected.first()->text() + QLatin1Char('.'));
 }
 
-void Tkto::ListBox1DblClick() {
+void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (selected.isEmpty())
         return;
@@ -296,7 +296,7 @@ void Tkto::ListBox1KeyPress(QKeyEvent* key, bool& handled) {
     switch (CharKeyOf(key)) {
     case CharKey::Enter:
         handled = true;
-        ListBox1DblClick();
+        ListBox1DblClick(Qt::ShortcutFocusReason); // a key: the focus frame shows
         break;
     case CharKey::Esc:
         handled = true;

@@ -46,10 +46,11 @@ private:
     void FormCreate(const QRect& titleGeometry);
     void FormActivate();
     void FileListBox1Click();
-    void FileListBox1DblClick();
+    // `reason` tells a move by a key (which shows the focus frame) from one by the mouse.
+    void FileListBox1DblClick(Qt::FocusReason reason = Qt::OtherFocusReason);
     void FileListBox1KeyPress(QKeyEvent* key, bool& handled);
     void ListBox1Click();
-    void ListBox1DblClick();
+    void ListBox1DblClick(Qt::FocusReason reason = Qt::OtherFocusReason);
     void ListBox1KeyPress(QKeyEvent* key, bool& handled);
     void BitBtn2Click();
     void BitBtn2KeyPress(QKeyEvent* key, bool& handled);

@@ -31,6 +31,11 @@ constexpr int kBottom = 13; // first row after the cells
 
 } // namespace
 
+std::pair<int, int> GradeCellSpan(int grade) {
+    const Cell& cell = kCells.at(static_cast<std::size_t>(grade));
+    return {cell.left, cell.right};
+}
+
 QImage DrawGradeScale() {
     QImage image(233, 15, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -1,5 +1,7 @@
 #include "TestLayout.h"
 
+#include "GradeScale.h"
+
 namespace {
 
 // Sizes the controls keep whatever the screen.
@@ -113,4 +115,18 @@ TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headin
         l.pupilLinePoints = 11;
     }
     return l;
+}
+
+std::array<QRect, 11> GradeNumberBoxes(const TestLayout& l, const std::array<int, 11>& widths) {
+    std::array<QRect, 11> boxes;
+    for (int grade = 0; grade <= 10; ++grade) {
+        const auto [left, right] = GradeCellSpan(grade);
+        // Twice the centre, so that a cell of odd width and a number of odd width meet on
+        // the same pixel.
+        const int centre2 = 2 * (l.Image1.left() - l.Label5.left()) + left + right - 1;
+        const int width = widths[static_cast<std::size_t>(grade)];
+        boxes[static_cast<std::size_t>(grade)] =
+            QRect((centre2 - width + 1) / 2, 0, width, l.Label5.height());
+    }
+    return boxes;
 }

@@ -43,3 +43,8 @@ struct TestLayout {
 };
 
 TestLayout ComputeTestLayout(const QRect& titleScreen, const TestHeadingWidths& headings);
+
+// The boxes of the grade numbers 0 to 10 inside Label5, each centred over its cell of the
+// grade scale Image1; `numberWidths` are the numbers' widths in Label5's font.
+std::array<QRect, 11> GradeNumberBoxes(const TestLayout& layout,
+                                       const std::array<int, 11>& numberWidths);

@@ -156,6 +156,10 @@ QString OptionCaption(int position, const QString& text) {
     return QString::number(position) + QStringLiteral(". ") + shown;
 }
 
+// A focus move caused by a key: the style then draws the focus frame, as after Tab. (Qt counts
+// a Tab reason only inside its own Tab handling.)
+constexpr Qt::FocusReason kKeyFocus = Qt::ShortcutFocusReason;
+
 bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
@@ -212,7 +216,18 @@ void TTest::CreateStatusStrip() {
     Label2 = MakeLabel(this, "Label2", l.Label2, QStringLiteral("0"), screenFont);
     Label3 = MakeGapCaption(this, "Label3", l.Label3, t.timeCaption + QLatin1Char(' ') + budget,
                             captionFont, l.Edit1);
-    Label5 = MakeLabel(this, "Label5", l.Label5, t.gradeNumbers, screenFont);
+    // The grade numbers stand each over its own cell of the scale below.
+    Label5 = MakeLabel(this, "Label5", l.Label5, QString(), screenFont);
+    std::array<int, 11> numberWidths{};
+    for (int grade = 0; grade <= 10; ++grade)
+        numberWidths[static_cast<std::size_t>(grade)] =
+            QFontMetrics(screenFont).horizontalAdvance(QString::number(grade));
+    const std::array<QRect, 11> numberBoxes = GradeNumberBoxes(l, numberWidths);
+    for (int grade = 0; grade <= 10; ++grade) {
+        auto* number = MakeLabel(Label5, "", numberBoxes[static_cast<std::size_t>(grade)],
+                                 QString::number(grade), screenFont);
+        number->setObjectName(QStringLiteral("Grade%1").arg(grade));
+    }
     Label6 = MakeGapCaption(
         this, "Label6", l.Label6,
         t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints), captionFont,
@@ -442,9 +457,9 @@ bool TTest::eventFilter(QObject* watched, QEvent* event) {
 bool TTest::InputKeyPress(QLineEdit* field, QKeyEvent* event) {
     if (IsEnter(event)) {
         if (field == NumEdit1 && state_.AnswerKind == 3)
-            FocusNumberField(NumEdit2);
+            FocusNumberField(NumEdit2, kKeyFocus);
         else
-            Button1->setFocus(Qt::OtherFocusReason);
+            Button1->setFocus(kKeyFocus);
         return true;
     }
     if (IsEscape(event)) {
@@ -461,7 +476,7 @@ bool TTest::InputKeyPress(QLineEdit* field, QKeyEvent* event) {
 
 bool TTest::CheckKeyPress(QKeyEvent* event) {
     if (IsEnter(event)) {
-        Button1->setFocus(Qt::OtherFocusReason);
+        Button1->setFocus(kKeyFocus);
         return true;
     }
     if (IsEscape(event)) {
@@ -495,14 +510,14 @@ void TTest::ToggleOption(int position) {
     if (state_.AnswerKind == 0) {
         QCheckBox* box = CheckBoxes[position];
         box->setChecked(!box->isChecked());
-        box->setFocus(Qt::OtherFocusReason);
+        box->setFocus(kKeyFocus);
     } else if (state_.AnswerKind == 1) {
         QRadioButton* button = RadioButtons[position];
         if (button->isChecked())
             UncheckRadio(button);
         else
             button->setChecked(true); // the group unchecks the one chosen before
-        button->setFocus(Qt::OtherFocusReason);
+        button->setFocus(kKeyFocus);
     }
 }
 
@@ -513,9 +528,9 @@ void TTest::UncheckRadio(QRadioButton* button) {
     button->setAutoExclusive(true);
 }
 
-void TTest::FocusNumberField(QLineEdit* field) {
+void TTest::FocusNumberField(QLineEdit* field, Qt::FocusReason reason) {
     // The blank a field starts with is selected, so the first key typed replaces it.
-    field->setFocus(Qt::OtherFocusReason);
+    field->setFocus(reason);
     field->selectAll();
 }
 

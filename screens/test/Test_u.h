@@ -97,7 +97,7 @@ private:
 
     void ToggleOption(int position);
     void UncheckRadio(QRadioButton* button);
-    void FocusNumberField(QLineEdit* field);
+    void FocusNumberField(QLineEdit* field, Qt::FocusReason reason = Qt::OtherFocusReason);
     AnswerSnapshot TakeSnapshot() const;
     void ShowIllustration();
 

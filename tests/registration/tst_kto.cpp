@@ -92,6 +92,7 @@ private slots:
 
     void typicalKeyboardPathHandsOverThePupilAndResets();
     void doubleClickOnAFileGoesToTheNamesListWithoutAClick();
+    void enterMovesTheFocusWithItsFrame();
     void enterInTheFileListBeforeAnyClassListDoesNothing();
     void movingTheHighlightAfterAChoiceDisablesNext_data();
     void movingTheHighlightAfterAChoiceDisablesNext();
@@ -232,6 +233,24 @@ void KtoTest::doubleClickOnAFileGoesToTheNamesListWithoutAClick() {
     QCOMPARE(c.HighlightedName(), QStringLiteral("1. Ivanov Ivan"));
     QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 8a.kl, "));
     QVERIFY(!c.next->isEnabled());
+}
+
+// Enter moves the focus on as Tab would, with the focus frame: to the names list, then to
+// Next. The frame is what the style draws once the window has had a keyboard focus change.
+void KtoTest::enterMovesTheFocusWithItsFrame() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    QTest::keyClick(c.files, Qt::Key_Down);
+    kto.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QTest::keyClick(c.files, Qt::Key_Return);
+    QVERIFY(c.names->hasFocus());
+    QVERIFY(kto.testAttribute(Qt::WA_KeyboardFocusChange));
+
+    kto.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QTest::keyClick(c.names, Qt::Key_Return);
+    QVERIFY(c.next->hasFocus());
+    QVERIFY(kto.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 void KtoTest::enterInTheFileListBeforeAnyClassListDoesNothing() {

@@ -407,6 +407,47 @@ private slots:
         QVERIFY(rig.Radio(1)->isChecked());
     }
 
+    // Every focus move a key causes shows the focus frame, as a move by Tab does: the window
+    // is marked as having had a keyboard focus change, which is what the style draws the
+    // frame by.
+    void shouldShowFocusFrameAfterKeyMoves_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused");
+        const int enter = Qt::Key_Return;
+        QTest::newRow("Enter on an option") << 1 << QList{enter} << "Button1";
+        QTest::newRow("digit to its option") << 0 << QList{int(Qt::Key_2)} << "CheckBox2";
+        QTest::newRow("Enter in a number field") << 2 << QList{enter} << "Button1";
+        QTest::newRow("Enter to the second field") << 3 << QList{enter} << "NumEdit2";
+        QTest::newRow("Shift+Tab from Next back into the field")
+            << 2 << QList{enter, int(Qt::Key_Backtab)} << "NumEdit1";
+    }
+    void shouldShowFocusFrameAfterKeyMoves() {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        Rig rig;
+        rig.Start();
+        rig.Show(kind, 3);
+        // Shift+Tab is tried from a Next focused by the program, without a frame yet.
+        if (keys.last() == Qt::Key_Backtab) {
+            rig.Next()->setFocus(Qt::OtherFocusReason);
+            rig.screen.setAttribute(Qt::WA_KeyboardFocusChange, false);
+            keys.removeFirst();
+        }
+        QVERIFY(!rig.screen.testAttribute(Qt::WA_KeyboardFocusChange));
+        for (int key : keys) {
+            if (key == Qt::Key_2)
+                rig.Press(Qt::Key_2, "2");
+            else if (key == Qt::Key_Backtab)
+                QTest::keyClick(rig.screen.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                rig.Press(Qt::Key(key));
+        }
+        QCOMPARE(rig.screen.focusWidget()->objectName(), focused);
+        QVERIFY(rig.screen.testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
     // A number the conversion cannot read is reported, and the task stays for correcting.
     void shouldKeepTaskWhenNumberIsRejected_data() {
         QTest::addColumn<QString>("keys");
