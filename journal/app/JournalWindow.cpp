@@ -70,10 +70,25 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
-    // Fixed widths: measuring 100 000 rows' contents would cost more than reading them.
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(JournalModel::Pupil, 220);
+    // Widths from sample texts: measuring 100 000 rows' contents would cost more than reading
+    // them. The pupil's column takes the rest.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(JournalModel::Pupil, QHeaderView::Stretch);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const auto fit = [&](int column, const QString& sample) {
+        const QString title =
+            m_model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_table->setColumnWidth(column, qMax(metrics.horizontalAdvance(sample),
+                                             header->fontMetrics().horizontalAdvance(title)) +
+                                            4 * metrics.averageCharWidth());
+    };
+    fit(JournalModel::Computer, QStringLiteral("WWWWWWWWWW"));
+    fit(JournalModel::Class, QStringLiteral("WWWWW"));
+    fit(JournalModel::DateTime, QStringLiteral("0000-00-00 00:00"));
+    fit(JournalModel::Score, QStringLiteral("-00"));
+    fit(JournalModel::Grade, QStringLiteral("00"));
+    fit(JournalModel::Seconds, QStringLiteral("000"));
 
     m_chart = new GradeChart;
     auto* split = new QSplitter(Qt::Vertical);
