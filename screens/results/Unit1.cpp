@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "MessageBoxes.h"
+#include "ProtocolListSync.h"
 #include "ResultsLayout.h"
 
 #include <QApplication>
@@ -85,6 +86,8 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ListBox1);
+    // Lines the engine adds while the results are up show at once.
+    new ProtocolListSync(protocol_, ListBox1, 16);
 }
 
 void TForm1::ShowResults(const QString& gradeMessage) {

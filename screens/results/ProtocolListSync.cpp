@@ -1,0 +1,33 @@
+#include "ProtocolListSync.h"
+
+#include <QAbstractEventDispatcher>
+#include <QListWidget>
+
+ProtocolListSync::ProtocolListSync(const QStringList& protocol, QListWidget* list, int itemHeight)
+    : QObject(list), protocol_(protocol), list_(list), itemHeight_(itemHeight) {
+    connect(QAbstractEventDispatcher::instance(list->thread()),
+            &QAbstractEventDispatcher::aboutToBlock, this, &ProtocolListSync::Sync);
+}
+
+void ProtocolListSync::Sync() {
+    if (!list_->isVisible())
+        return;
+    const int shown = list_->count();
+    const bool onlyGrew = shown <= protocol_.size() &&
+                          (shown == 0 || list_->item(shown - 1)->text() == protocol_[shown - 1]);
+    if (shown == protocol_.size() && onlyGrew)
+        return;
+    if (!onlyGrew) {
+        list_->clear();
+        for (const QString& line : protocol_)
+            Append(line);
+        return;
+    }
+    for (qsizetype i = shown; i < protocol_.size(); ++i)
+        Append(protocol_[i]);
+}
+
+void ProtocolListSync::Append(const QString& line) {
+    auto* item = new QListWidgetItem(line, list_);
+    item->setSizeHint(QSize(0, itemHeight_));
+}
