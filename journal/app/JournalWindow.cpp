@@ -41,8 +41,7 @@ QLabel* PlainLabel(const QString& text = {}) {
 } // namespace
 
 JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), m_folder(folder), m_filter(&m_model), m_follower(folder) {
-    setWindowTitle(tr("Journal — %1").arg(QFileInfo(folder).fileName()));
+    : QMainWindow(parent), m_filter(&m_model) {
 
     m_class = new QComboBox;
     m_class->setObjectName(QStringLiteral("classFilter"));
@@ -124,16 +123,30 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
         connect(&m_filter, signal, this, &JournalWindow::shownChanged);
     connect(&m_filter, &QAbstractItemModel::modelReset, this, &JournalWindow::shownChanged);
     connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &JournalWindow::shownChanged);
-    connect(&m_follower, &FolderFollower::scanned, this, &JournalWindow::applyScan);
 
+    resize(1000, 720);
+    openFolder(folder);
+}
+
+void JournalWindow::openFolder(const QString& folder) {
+    m_follower.reset(); // waits for a look in progress at the old folder
+    m_folder = folder;
+    setWindowTitle(tr("Journal — %1").arg(QFileInfo(folder).fileName()));
+    m_folderState->setText(tr("Reading the folder…"));
+    m_model.setRecords({});
+    m_strayLines.clear();
+    m_strayCount = 0;
+    m_skipped.clear();
     refillChoices();
     shownChanged();
-    resize(1000, 720);
-    m_follower.start();
+    m_follower = std::make_unique<FolderFollower>(folder);
+    connect(m_follower.get(), &FolderFollower::scanned, this, &JournalWindow::applyScan);
+    m_follower->start();
 }
 
 void JournalWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open folder…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
     file->addAction(tr("Save as &CSV…"), QKeySequence::Save, this, &JournalWindow::chooseCsv);
     file->addAction(tr("&Print…"), QKeySequence::Print, this, &JournalWindow::print);
     file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
@@ -267,6 +280,12 @@ QString SaveFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 } // namespace
+
+void JournalWindow::chooseFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open folder"), m_folder);
+    if (!folder.isEmpty())
+        openFolder(folder);
+}
 
 void JournalWindow::chooseCsv() {
     const QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"),

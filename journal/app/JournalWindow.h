@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class GradeChart;
 class QComboBox;
 class QLabel;
@@ -24,7 +26,9 @@ public:
 
     JournalModel& model() { return m_model; }
     JournalFilter& filter() { return m_filter; }
-    FolderFollower& follower() { return m_follower; }
+    QString folder() const { return m_folder; }
+    // Shows and follows another folder instead.
+    void openFolder(const QString& folder);
 
     // The rows as the table shows them, in its order.
     QList<ResultRecord> shownRecords() const;
@@ -41,6 +45,7 @@ private:
     void applyScan(const FolderScan& scan);
     void refillChoices();
     void shownChanged();
+    void chooseFolder();
     void chooseCsv();
     void choosePdf();
     void print();
@@ -51,7 +56,7 @@ private:
     QString m_folder;
     JournalModel m_model;
     JournalFilter m_filter;
-    FolderFollower m_follower;
+    std::unique_ptr<FolderFollower> m_follower;
     QTableView* m_table = nullptr;
     QComboBox* m_class = nullptr;
     QComboBox* m_date = nullptr;

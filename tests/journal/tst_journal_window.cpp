@@ -26,6 +26,7 @@ private slots:
     void savesWhatTheTableShows();
     void neverWritesTheWorkingFolder();
     void exportsPdf();
+    void opensAnotherFolder();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -127,6 +128,23 @@ void TestJournalWindow::exportsPdf() {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
+}
+
+void TestJournalWindow::opensAnotherFolder() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTemporaryDir other;
+    QVERIFY(WriteLines(other.filePath(u"PC9"_s),
+                       {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
+    w.openFolder(other.path());
+    QTRY_COMPARE(countText(w), u"Tests shown: 1 of 1"_s);
+    QCOMPARE(w.model().record(0).computer, u"PC9"_s);
+    // The first folder is no longer followed.
+    QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
+                        {RussianLine(u"Ли Л. (8)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
+    QVERIFY(AppendLines(other.filePath(u"PC9"_s),
+                        {RussianLine(u"Ан А. (10)"_s, u"2024-3-2 10:1"_s, 15, 5)}));
+    QTRY_COMPARE(countText(w), u"Tests shown: 2 of 2"_s);
 }
 
 QTEST_MAIN(TestJournalWindow)

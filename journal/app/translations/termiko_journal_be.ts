@@ -176,6 +176,14 @@
         <source>The PDF could not be saved there. The journal does not write into the working folder; choose another folder.</source>
         <translation>Не атрымалася захаваць PDF туды. Журнал не піша ў працоўную тэчку; выберыце іншую тэчку.</translation>
     </message>
+    <message>
+        <source>&amp;Open folder…</source>
+        <translation>&amp;Адкрыць тэчку…</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Адкрыць тэчку</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>

@@ -176,6 +176,14 @@
         <source>The PDF could not be saved there. The journal does not write into the working folder; choose another folder.</source>
         <translation>Не удалось сохранить PDF туда. Журнал не пишет в рабочую папку; выберите другую папку.</translation>
     </message>
+    <message>
+        <source>&amp;Open folder…</source>
+        <translation>&amp;Открыть папку…</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
