@@ -9,6 +9,7 @@
 //
 // Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
 
+#include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
@@ -131,6 +132,7 @@ int main(int argc, char* argv[]) {
     // The screens that follow the title screen, in the program's order of creation.
     TestState state;
     QStringList protocol;
+    DataFileWriter files(QStringLiteral("."));
     std::unique_ptr<Tkto> kto;
     std::unique_ptr<TTest> test;
     std::unique_ptr<TForm1> results;
@@ -149,7 +151,7 @@ int main(int argc, char* argv[]) {
         const QRect geometry = window->geometry();
         kto = std::make_unique<Tkto>(geometry, RussianTexts());
         test = std::make_unique<TTest>(RussianTexts(), geometry, state, random, protocol);
-        results = std::make_unique<TForm1>(geometry, RussianTexts(), protocol);
+        results = std::make_unique<TForm1>(geometry, RussianTexts(), protocol, files);
     }
     const double screensReady = WallMs();
     FirstPaint firstPaint;

@@ -27,6 +27,10 @@ EditionTexts MakeBelarusianTexts() {
     e.invalidNumber = QStringLiteral("\"%1\" не з'яўляецца правільным лікам. Выпраўце адказ.");
     e.resultsNotSaved = QStringLiteral(
         "Вынік тэсту не ўдалося запісаць у файл \"%1\". Паведаміце пра гэта настаўніку.");
+    e.keptSavedElsewhere = QStringLiteral(
+        "Не ўсе вынікі ўдалося запісаць у працоўную папку. Яны захаваны ў файлах: %1. Паведаміце пра гэта настаўніку.");
+    e.keptNotSaved = QStringLiteral(
+        "Не ўсе вынікі ўдалося запісаць ні ў працоўную папку, ні ў папку карыстальніка. Яны выведзены ў паток памылак праграмы. Паведаміце пра гэта настаўніку.");
     e.resultsScoreLabel = QStringLiteral("; бал:");
     e.resultsOf = QStringLiteral(" з ");
     e.resultsTimeLabel = QStringLiteral("; час:");
@@ -136,6 +140,7 @@ EditionTexts MakeBelarusianTexts() {
     r.back = QStringLiteral("&Вяртанне");
     r.fileReadPrefix = QStringLiteral("Выбраны файл: ");
     r.choicePrefix = QStringLiteral("Зроблены выбар: ");
+    r.fileTooLarge = QStringLiteral("Файл \"%1\" занадта вялікі для спісу класа.");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

@@ -30,6 +30,11 @@ struct EngineTexts {
     QString stopEarlyQuestion;
     QString invalidNumber;   // %1 is the text that could not be converted
     QString resultsNotSaved; // %1 is the results file name
+    // Before the program ends with results the working folder refused: %1 lists the files in
+    // the user's own folder that now hold them.
+    QString keptSavedElsewhere;
+    // ... or when even that folder refused them: they went to the standard error stream.
+    QString keptNotSaved;
 
     // Results file line pieces.
     QString resultsScoreLabel;
@@ -150,6 +155,7 @@ struct RegistrationTexts {
     QString back;             // BitBtn1, & marks the shortcut letter
     QString fileReadPrefix;   // status line before the file text once a class list was read
     QString choicePrefix;     // status line before the file text and entry once a name is chosen
+    QString fileTooLarge;     // status line for a class list over the size cap; %1 is its name
     QString fileListHint;
     QString namesListHint;
     QString help; // Label6

@@ -27,6 +27,10 @@ EditionTexts MakeRussianTexts() {
     e.invalidNumber = QStringLiteral("\"%1\" не является правильным числом. Исправьте ответ.");
     e.resultsNotSaved = QStringLiteral(
         "Результат теста не удалось записать в файл \"%1\". Сообщите об этом учителю.");
+    e.keptSavedElsewhere = QStringLiteral(
+        "Не все результаты удалось записать в рабочую папку. Они сохранены в файлах: %1. Сообщите об этом учителю.");
+    e.keptNotSaved = QStringLiteral(
+        "Не все результаты удалось записать ни в рабочую папку, ни в папку пользователя. Они выведены в поток ошибок программы. Сообщите об этом учителю.");
     e.resultsScoreLabel = QStringLiteral("; балл:");
     e.resultsOf = QStringLiteral(" из ");
     e.resultsTimeLabel = QStringLiteral("; время:");
@@ -138,6 +142,7 @@ EditionTexts MakeRussianTexts() {
     r.back = QStringLiteral("&Возврат");
     r.fileReadPrefix = QStringLiteral("Выбран файл: ");
     r.choicePrefix = QStringLiteral("Сделан выбор: ");
+    r.fileTooLarge = QStringLiteral("Файл \"%1\" слишком велик для списка класса.");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

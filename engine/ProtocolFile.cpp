@@ -1,34 +1,22 @@
 #include "ProtocolFile.h"
 
-#include "TextFileAppender.h"
+#include "DataFileWriter.h"
 
-ProtocolFile::ProtocolFile(QString path, QString separator)
-    : path_(std::move(path)), separator_(std::move(separator)) {}
-
-void ProtocolFile::CloseBlock(QStringList& protocol) {
-    if (!blankAdded_) {
-        protocol << QStringLiteral(" ");
-        blankAdded_ = true;
-    }
-}
+ProtocolFile::ProtocolFile(DataFileWriter& files, QString separator)
+    : files_(files), separator_(std::move(separator)) {}
 
 bool ProtocolFile::Save(QStringList& protocol) {
-    CloseBlock(protocol);
-    QStringList lines = kept_;
-    lines << separator_;
-    lines += protocol;
-    if (!AppendLines(path_, lines))
-        return false;
-    kept_.clear();
+    QStringList block{separator_};
+    block += protocol;
+    block << QStringLiteral(" ");
     protocol.clear();
-    blankAdded_ = false;
-    return true;
+    return files_.Append(kProtocolFileName, block);
 }
 
-void ProtocolFile::Keep(QStringList& protocol) {
-    CloseBlock(protocol);
-    kept_ << separator_;
-    kept_ += protocol;
-    protocol.clear();
-    blankAdded_ = false;
+bool ProtocolFile::Retry() {
+    return files_.Flush(kProtocolFileName);
+}
+
+QString ProtocolFile::Path() const {
+    return files_.PathOf(kProtocolFileName);
 }

@@ -1,30 +1,29 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
+class DataFileWriter;
+
+inline constexpr QLatin1StringView kProtocolFileName("Protokol");
+
 // Saves the protocol of each finished test as one block at the end of the protocol file: the
-// separator line, every line of the protocol list, and a closing blank line. A block that could
-// not be written is kept and goes out in front of the next one, so no protocol is lost while the
-// program runs.
+// separator line, every line of the protocol list, and a closing blank line. Once handed over,
+// a block is the writer's: if it cannot be written now, it is kept and goes out in front of the
+// next one, or wherever the program's end puts it, so no protocol is lost.
 class ProtocolFile {
 public:
-    ProtocolFile(QString path, QString separator);
+    ProtocolFile(DataFileWriter& files, QString separator);
 
-    // Adds the closing blank line (once per block, however often saving is tried) and writes
-    // the kept blocks and this one in one write. On success the list is emptied.
+    // Closes the block, hands it to the writer and empties the list; true when it is written.
     bool Save(QStringList& protocol);
-    // Keeps the block for the next save and empties the list.
-    void Keep(QStringList& protocol);
+    // Tries the kept blocks again; true when none is left.
+    bool Retry();
 
-    const QString& Path() const { return path_; }
-    bool HasKeptBlocks() const { return !kept_.isEmpty(); }
+    QString Path() const;
 
 private:
-    void CloseBlock(QStringList& protocol);
-
-    QString path_;
+    DataFileWriter& files_;
     QString separator_;
-    QStringList kept_;
-    bool blankAdded_ = false;
 };

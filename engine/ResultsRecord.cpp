@@ -33,14 +33,32 @@ QString SummaryLine(const EngineTexts& texts, const TestOutcome& o) {
            texts.summaryEnd;
 }
 
+namespace {
+
+// Names the program reads or writes itself in the working folder; a computer named like one of
+// them would append its results lines to that file.
+bool TakenByTheProgram(const QString& name) {
+    static const QStringList taken{QStringLiteral("Protokol"), QStringLiteral("bor6.bmp"),
+                                   QStringLiteral("1.Bmp"), QStringLiteral("2.Bmp"),
+                                   QStringLiteral("3.Bmp")};
+    return taken.contains(name, Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".kl"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QString ResultsFileName(const QString& computerName) {
     QString name = computerName;
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    name.replace(QLatin1Char(':'), QLatin1Char('_'));
     name.remove(QChar(0));
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
     name.replace(QLatin1String(".."), QLatin1String("__"));
     if (name.trimmed().isEmpty() || name == QLatin1String("."))
         return QStringLiteral("Termiko-results");
+    if (TakenByTheProgram(name))
+        name += QStringLiteral("-results");
     return name;
 }

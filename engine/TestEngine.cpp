@@ -4,7 +4,6 @@
 #include "ResultsRecord.h"
 #include "Scoring.h"
 #include "Shuffle.h"
-#include "TextFileAppender.h"
 
 #include <QDir>
 #include <QSysInfo>
@@ -13,14 +12,17 @@
 
 EngineEnvironment EngineEnvironment::System() {
     return {[] { return QDateTime::currentDateTime(); },
-            [] { return QSysInfo::machineHostName(); }, QStringLiteral(".")};
+            [] { return QSysInfo::machineHostName(); }, QStringLiteral("."), nullptr};
 }
 
 TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
                        TestScreen& screen, TaskGenerators& generators, QStringList& protocol,
                        EngineEnvironment environment)
     : state_(state), random_(random), texts_(texts), screen_(screen), generators_(generators),
-      protocol_(protocol), environment_(std::move(environment)) {}
+      protocol_(protocol), environment_(std::move(environment)) {
+    if (!environment_.files)
+        environment_.files = std::make_shared<DataFileWriter>(environment_.workingFolder);
+}
 
 QString TestEngine::DataFilePath(const QString& fileName) const {
     return QDir(environment_.workingFolder).filePath(fileName);
@@ -200,8 +202,9 @@ void TestEngine::FinishTest() {
     outcome.grade = s.Grade;
 
     const QString resultsFile = ResultsFileName(outcome.computerName);
-    const bool saved =
-        AppendLines(DataFilePath(resultsFile), {ResultsLine(texts_.engine, outcome)});
+    // A line that cannot be written now is kept and tried again before the next pupil's lines
+    // and at the program's end.
+    const bool saved = environment_.files->Append(resultsFile, {ResultsLine(texts_.engine, outcome)});
 
     protocol_ << SummaryLine(texts_.engine, outcome);
     s.Finished = 1;

@@ -6,6 +6,7 @@
 // of the answer controls; output goes back through the TestScreen interface and into the
 // protocol list, which lives outside any widget.
 
+#include "DataFileWriter.h"
 #include "DispatchTable.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
@@ -15,12 +16,15 @@
 #include <QDateTime>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
-// What the engine reads of the world: the clock, the computer's name, the working folder.
+// What the engine reads of the world: the clock, the computer's name, the working folder, and
+// the writer of its data files there (one of its own on the working folder when none is given).
 struct EngineEnvironment {
     std::function<QDateTime()> now;
     std::function<QString()> computerName;
     QString workingFolder;
+    std::shared_ptr<DataFileWriter> files = nullptr;
 
     static EngineEnvironment System();
 };

@@ -2,24 +2,134 @@
 
 #include <QFile>
 #include <QStringEncoder>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 QByteArray EncodeLines(const QStringList& lines) {
     QStringEncoder encoder("windows-1251");
     QByteArray bytes;
-    for (const QString& line : lines) {
+    for (QString line : lines) {
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
         bytes += encoder.encode(line);
         bytes += "\r\n";
     }
     return bytes;
 }
 
-bool AppendLines(const QString& path, const QStringList& lines) {
-    const QByteArray bytes = EncodeLines(lines);
-    QFile file(path);
-    // Unbuffered, so the block reaches the system as one write at the end of the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    const qint64 written = file.write(bytes);
-    file.close();
-    return written == bytes.size() && file.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Read as well as write: the end of the file is looked at before appending.
+int OpenForAppend(const QString& path) {
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(),
+                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                    0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
+
+bool LockWithin(int fd, std::chrono::milliseconds wait) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // the whole file, however long it grows
+    const auto step = std::chrono::milliseconds(20);
+    for (auto waited = std::chrono::milliseconds(0);; waited += step) {
+        if (::fcntl(fd, F_SETLK, &lock) == 0)
+            return true;
+        if (errno != EACCES && errno != EAGAIN && errno != EINTR)
+            return false;
+        if (waited >= wait)
+            return false;
+        QThread::msleep(step.count());
+    }
+}
+
+// Whether the file is empty or its last two bytes are CR LF.
+bool EndsWithLineEnd(int fd, off_t size) {
+    if (size == 0)
+        return true;
+    if (size < 2)
+        return false;
+    char tail[2];
+    return ::pread(fd, tail, 2, size - 2) == 2 && tail[0] == '\r' && tail[1] == '\n';
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+bool AppendLocked(int fd, const QByteArray& block) {
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const off_t before = status.st_size;
+    const QByteArray bytes = EndsWithLineEnd(fd, before) ? block : QByteArray("\r\n") + block;
+    if (WriteAll(fd, bytes) && ::fdatasync(fd) == 0)
+        return true;
+    // Whatever part of the block went out comes off again, so the next append starts on a
+    // whole line; the lock keeps other computers from having written behind it meanwhile.
+    while (::ftruncate(fd, before) != 0 && errno == EINTR) {
+    }
+    return false;
+}
+
+} // namespace
+
+bool AppendLines(const QString& path, const QStringList& lines,
+                 std::chrono::milliseconds lockWait) {
+    const QByteArray block = EncodeLines(lines);
+    const int fd = OpenForAppend(path);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    // Checked before locking: a FIFO or a device is never written, not even waited on.
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (ok) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ok = LockWithin(fd, lockWait) && AppendLocked(fd, block);
+    }
+    ::close(fd); // also releases the lock
+    return ok;
+}
+
+#else
+
+bool AppendLines(const QString& path, const QStringList& lines, std::chrono::milliseconds) {
+    const QByteArray block = EncodeLines(lines);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 before = file.size();
+    QByteArray bytes = block;
+    if (before > 0) {
+        file.seek(before < 2 ? 0 : before - 2);
+        if (file.read(2) != "\r\n")
+            bytes.prepend("\r\n");
+    }
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.resize(before);
+    return false;
+}
+
+#endif

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
-// Appends lines to a text file as Windows-1251 with CR LF line ends, creating the file when it
-// is missing and never emptying it. All lines go out in one write, so blocks from several
-// computers sharing one working folder never interleave. Returns false when the file could not
-// be opened or not every byte was written.
-bool AppendLines(const QString& path, const QStringList& lines);
+// Appends lines to a text file of the working folder as Windows-1251 with CR LF line ends,
+// creating the file when it is missing and never emptying it. The folder is often shared by the
+// computers of a classroom, over the network, and anyone may have put anything in it, so:
+// - only a regular file is written: a link, a FIFO, a device or a folder in its place is a
+//   failure, and opening never waits for a reader;
+// - the whole append holds an exclusive record lock, which network file systems honour, so
+//   blocks from several computers never interleave; a lock not had within the wait is a failure;
+// - a file that does not end with CR LF (edited by hand, say) gets one first, so a line is never
+//   glued onto another;
+// - a write that comes up short is cut back off, so no fragment stays behind;
+// - success is reported only once the data is on the disk.
+// Returns false when the lines are not in the file; the file is then as it was.
+bool AppendLines(const QString& path, const QStringList& lines,
+                 std::chrono::milliseconds lockWait = std::chrono::seconds(3));
 
-// The bytes AppendLines writes for these lines.
+// The bytes AppendLines writes for these lines. A line feed inside a line (a computer may
+// report a name with one) is written as a blank, so each line stays one line of the file.
 QByteArray EncodeLines(const QStringList& lines);

@@ -5,10 +5,31 @@
 #include "TestState.h"
 #include "Test_u.h"
 #include "Title_u.h"
+#include "MessageBoxes.h"
+#include "SaveBeforeExit.h"
+#include "TerminationSignals.h"
 #include "Unit1.h"
 #include "kto_u.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSessionManager>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Qt ends the process with exit() when the display connection is lost (the session logged out,
+// the X server gone); this is the only hook left then to save what is still in memory.
+std::function<void()> saveAtExit;
+
+void SaveAtExit() {
+    if (saveAtExit)
+        saveAtExit();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,12 +40,13 @@ int main(int argc, char* argv[]) {
     const EditionTexts& texts = BuiltEdition();
     RandomGenerator random;
 
+    // The one writer of the results file and "Protokol": what the working folder refuses is
+    // kept, tried again before later writes, and saved elsewhere at the end.
+    const auto files = std::make_shared<DataFileWriter>(QDir::currentPath());
+
     // The screens are created once, in the order title, registration, test, results. The title
     // screen comes first: it seeds the generator and the others take their place from it.
     TForm0 Form0(texts, random);
-    // The title screen is the main window: closing it ends the program, even while another
-    // screen is still open behind it.
-    QObject::connect(&Form0, &TForm0::closed, &app, &QApplication::quit);
     // Every way back to the title screen shows it in front, enabled and active.
     const auto showTitle = [&Form0] {
         Form0.setEnabled(true);
@@ -43,12 +65,14 @@ int main(int argc, char* argv[]) {
     // (TTest::HandOver) and reports the end through TTest::resultsReady.
     TestState state;
     QStringList protocol;
-    TTest Test(texts, Form0.geometry(), state, random, protocol);
+    EngineEnvironment environment = EngineEnvironment::System();
+    environment.files = files;
+    TTest Test(texts, Form0.geometry(), state, random, protocol, std::move(environment));
     QObject::connect(&kto, &Tkto::pupilChosen, &Test, &TTest::HandOver);
 
     // The results screen follows the end of every test, hides the finished test's screen as
     // soon as it is active, and brings the title screen back once the protocol is saved.
-    TForm1 Form1(Form0.geometry(), texts, protocol);
+    TForm1 Form1(Form0.geometry(), texts, protocol, *files);
     QObject::connect(&Test, &TTest::resultsReady, &Form1, &TForm1::ShowResults);
     QObject::connect(&Form1, &TForm1::activated, &Test, &QWidget::hide);
     QObject::connect(&Form1, &TForm1::closedToTitle, &Form0, showTitle);
@@ -63,6 +87,29 @@ int main(int argc, char* argv[]) {
         kto.activateWindow();
     });
 
+    // The title screen is the main window: closing it ends the program, even while another
+    // screen is still open behind it. The teacher hears of results that did not reach the
+    // working folder before the program goes.
+    QObject::connect(&Form0, &TForm0::closed, &app, [&] {
+        const QString message = SaveBeforeExit(*files, Form1, texts.engine);
+        if (!message.isEmpty())
+            MessageBoxes::Notice(nullptr, texts.engine, message);
+        QApplication::quit();
+    });
+    // The lesson's end, a logout or Ctrl+C: save, then end as if the title screen was closed.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, [&] {
+        SaveBeforeExit(*files, Form1, texts.engine);
+        QApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&](QSessionManager&) { SaveBeforeExit(*files, Form1, texts.engine); });
+    saveAtExit = [&] { SaveBeforeExit(*files, Form1, texts.engine); };
+    std::atexit(SaveAtExit);
+
     Form0.show();
-    return app.exec();
+    const int status = app.exec();
+    SaveBeforeExit(*files, Form1, texts.engine);
+    saveAtExit = nullptr;
+    return status;
 }

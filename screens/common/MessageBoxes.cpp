@@ -11,6 +11,9 @@ namespace {
 QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, QApplication::applicationName(), text, QMessageBox::NoButton,
                                 parent);
+    // Notices name files and computers, which come from outside: shown as they are, never as
+    // markup.
+    box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     return box;

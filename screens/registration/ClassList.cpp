@@ -1,5 +1,7 @@
 #include "ClassList.h"
 
+#include "RegularFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,13 @@ constexpr char CtrlZ = 26;
 } // namespace
 
 QStringList ListFiles(const QString& folder) {
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.kl")}, QDir::Files, QDir::NoSort);
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral("*.kl")}, QDir::Files, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        if (RegularFile::IsOffered(entry))
+            names << entry.fileName();
+    }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
@@ -25,13 +33,13 @@ QStringList ListFiles(const QString& folder) {
 }
 
 Contents Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile::OpenForReading(path, file))
         return {};
     return Read(file);
 }
 
-Contents Read(QIODevice& device) {
+Contents Read(QIODevice& device, qint64 sizeCap) {
     Contents contents;
     QByteArray bytes;
     char chunk[65536];
@@ -53,6 +61,10 @@ Contents Read(QIODevice& device) {
         if (std::find(chunk, chunk + got, CtrlZ) != chunk + got) {
             contents.status = ReadStatus::Read;
             break;
+        }
+        if (bytes.size() > sizeCap) {
+            contents.status = ReadStatus::TooLarge;
+            return contents;
         }
     }
     contents.lines = Lines(bytes);

@@ -16,7 +16,12 @@ enum class ReadStatus {
     Read,       // the whole file was read
     CannotOpen, // no lines; the caller shows nothing
     ReadError,  // the lines before the failure were read; errorText says why
+    TooLarge,   // over the size cap: no lines
 };
+
+// Far above any class: 100 000 names still fit. A larger "list" is something else put in the
+// folder, and reading it whole would only eat the memory.
+inline constexpr qint64 kSizeCap = 8 * 1024 * 1024;
 
 struct Contents {
     ReadStatus status = ReadStatus::CannotOpen;
@@ -24,14 +29,15 @@ struct Contents {
     QString errorText;
 };
 
-// The class list files of a folder: names only, ordinary and read-only files, no hidden files
-// and no folders, sorted without regard to letter case (ties in case order, so the order is
+// The class list files of a folder: names only, ordinary and read-only files (or links to one
+// inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to letter case (ties in case order, so the order is
 // fixed).
 QStringList ListFiles(const QString& folder);
 
-// Reads the lines of a class list file or an open device.
+// Reads the lines of a class list file or an open device. A name that is not a regular file in
+// its folder counts as a file that cannot be opened; opening never waits.
 Contents Read(const QString& path);
-Contents Read(QIODevice& device);
+Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 
 // The lines a file of these bytes holds. Lines end with CR LF or a bare LF; a CR elsewhere is
 // part of the name; a Ctrl+Z ends the file; a line end after the last line adds no empty line.

@@ -105,7 +105,10 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     Bevel4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     Label5 = new QLabel(this);
     Label5->setAlignment(Qt::AlignCenter);
+    // File names and pupils' names come from the folder: shown as they are, never as markup.
+    Label5->setTextFormat(Qt::PlainText);
     Label6 = new QLabel(texts_.help, this);
+    Label6->setTextFormat(Qt::PlainText);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColour(Label6, QPalette::WindowText, Navy, true);
@@ -232,6 +235,10 @@ void Tkto::FileListBox1Click() {
     const ClassList::Contents contents = ClassList::Read(path);
     if (contents.status == ClassList::ReadStatus::CannotOpen)
         return;
+    if (contents.status == ClassList::ReadStatus::TooLarge) {
+        Label5->setText(texts_.fileTooLarge.arg(selected.first()->text()));
+        return;
+    }
     Label4->setEnabled(true);
     ChosenFile = ClassList::FileText(path);
     Label5->setText(texts_.fileReadPrefix + ChosenFile);
@@ -246,7 +253,10 @@ void Tkto::FileListBox1Click() {
     }
     if (contents.status == ClassList::ReadStatus::ReadError) {
         reportingError_ = true;
-        QMessageBox::critical(this, texts_.windowTitle, contents.errorText);
+        QMessageBox box(QMessageBox::Critical, texts_.windowTitle, contents.errorText,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         reportingError_ = false;
     }
 }
@@ -254,7 +264,7 @@ void Tkto::FileListBox1Click() {
 void Tkto::FileListBox1DblClick(Qt::FocusReason reason) {
     BitBtn2->setEnabled(false);
     ListBox1->setEnabled(true);
-    ListBox1->setFocus();
+    ListBox1->setFocus(reason);
     if (ListBox1->count() > 0) {
         const QSignalBlocker blocker(ListBox1);
         ListBox1->setCurrentRow(0);
@@ -289,7 +299,7 @@ void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
         return;
     Label5->setText(texts_.choicePrefix + ChosenFile + selected.first()->text() + QLatin1Char('.'));
     BitBtn2->setEnabled(true);
-    BitBtn2->setFocus();
+    BitBtn2->setFocus(reason);
 }
 
 void Tkto::ListBox1KeyPress(QKeyEvent* key, bool& handled) {

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
+#include "ScreenFonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +29,8 @@ QLabel* CenteredLabel(QWidget* parent, const QString& name, const QRect& box, co
                       const QColor& colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // The grade message starts with the pupil's name from the class list: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(box);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -40,10 +43,10 @@ QLabel* CenteredLabel(QWidget* parent, const QString& name, const QRect& box, co
 } // namespace
 
 TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-               const QString& workingFolder)
+               DataFileWriter& files)
     : QWidget(nullptr, Qt::FramelessWindowHint), texts_(texts), protocol_(protocol),
-      protocolFile_(QDir(workingFolder).filePath(QStringLiteral("Protokol")),
-                    texts.results.separator) {
+      protocolFile_(files, texts.results.separator) {
+    InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts.results.windowTitle);
     const ResultsLayout layout = LayOutResults(titleGeometry);
@@ -92,6 +95,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 
 void TForm1::ShowResults(const QString& gradeMessage) {
     Label1->setText(gradeMessage);
+    protocolOpen_ = true;
     ListBox1->clear();
     ListBox1->addItems(protocol_);
     for (int i = 0; i < ListBox1->count(); ++i)
@@ -133,20 +137,31 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::SaveProtocol() {
-    while (!protocolFile_.Save(protocol_)) {
-        // Nothing is lost: on No the block is kept and written in front of the next one.
+    protocolOpen_ = false;
+    bool saved = protocolFile_.Save(protocol_);
+    // Nothing is lost on No either: the block stays with the writer and goes out in front of
+    // the next one, or at the program's end.
+    while (!saved) {
         const QString question =
             texts_.results.protocolNotSaved.arg(QDir::toNativeSeparators(protocolFile_.Path()));
-        if (!MessageBoxes::AskYesNo(this, texts_.engine, question)) {
-            protocolFile_.Keep(protocol_);
-            return true;
-        }
+        if (!MessageBoxes::AskYesNo(this, texts_.engine, question))
+            break;
+        saved = protocolFile_.Retry();
     }
-    return true;
+    return saved;
+}
+
+void TForm1::SaveOpenProtocol() {
+    if (protocolOpen_) {
+        protocolOpen_ = false;
+        protocolFile_.Save(protocol_);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    SaveProtocol();
+    // Closing again, or after the program's end saved the block, adds no empty block.
+    if (protocolOpen_)
+        SaveProtocol();
     ListBox1->clear();
     event->accept();
     emit closedToTitle();

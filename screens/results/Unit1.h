@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class DataFileWriter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -19,10 +20,13 @@ class TForm1 : public QWidget {
 
 public:
     TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-           const QString& workingFolder = QStringLiteral("."));
+           DataFileWriter& files);
 
     // The end of a test: the grade message and the protocol list, then the screen in front.
     void ShowResults(const QString& gradeMessage);
+    // The program is ending while the results are up: the protocol goes to the writer as if
+    // Next had been pressed, without a question, so the block is not lost.
+    void SaveOpenProtocol();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -44,10 +48,13 @@ protected:
 
 private:
     void FormActivate();
-    // Saves the protocol; false while it could not be written and should be tried again.
+    // Saves the protocol, asking whether to try again while it cannot be written; false when
+    // it is left with the writer.
     bool SaveProtocol();
 
     const EditionTexts& texts_;
     QStringList& protocol_;
     ProtocolFile protocolFile_;
+    // The results of a finished test are up and their protocol is not yet handed over.
+    bool protocolOpen_ = false;
 };

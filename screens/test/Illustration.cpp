@@ -1,5 +1,6 @@
 #include "Illustration.h"
 
+#include "FolderPicture.h"
 #include "GraphPictures.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ Illustration::Illustration(QSize size) : canvas_(size, QImage::Format_RGB32) {
 }
 
 void Illustration::LoadDefaultPicture(const QString& path) {
-    defaultPicture_ = QImage(path);
+    defaultPicture_ = LoadFolderPicture(path);
     if (defaultPicture_.isNull()) {
         canvas_.fill(Qt::white);
         return;

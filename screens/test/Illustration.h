@@ -11,8 +11,9 @@ public:
 
     const QImage& canvas() const { return canvas_; }
 
-    // Loads the test's default picture and draws it at (5, 2). A missing or unreadable file
-    // leaves a plain white illustration for the whole test.
+    // Loads the test's default picture and draws it at (5, 2). A missing or unreadable file,
+    // or anything in its place that is not a picture file, leaves a plain white illustration
+    // for the whole test.
     void LoadDefaultPicture(const QString& path);
     // Whitens the picture area and draws the default picture again.
     void Reset();

@@ -1,6 +1,6 @@
 #include "Title_u.h"
 
-#include "BackgroundTile.h"
+#include "FolderPicture.h"
 #include "EditionTexts.h"
 #include "MessageBoxes.h"
 #include "RandomGenerator.h"
@@ -33,6 +33,7 @@ QFont MakeFont(const QString& family, int pixelSize, bool underline) {
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, QColor colour,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(alignment);
     QPalette palette = label->palette();
@@ -70,8 +71,8 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
       animation_(
           random, texts.title.tickerText,
           LayOutTitle(QGuiApplication::primaryScreen()->geometry().size(), {}, 0).tickerWidth) {
-    setObjectName(QStringLiteral("Form0"));
     InstallFontSubstitutions();
+    setObjectName(QStringLiteral("Form0"));
     setWindowTitle(texts.title.windowTitle);
     // The background is drawn over the whole window at every repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -162,7 +163,7 @@ void TForm0::LayOut() {
 
 void TForm0::LoadBackgroundPicture() {
     // Without a usable picture the background stays plain; the screen works all the same.
-    const QImage tile = LoadBackgroundTile(QStringLiteral("bor6.bmp"));
+    const QImage tile = LoadFolderPicture(QStringLiteral("bor6.bmp"));
     if (!tile.isNull())
         BackgroundPicture = QPixmap::fromImage(tile);
 }

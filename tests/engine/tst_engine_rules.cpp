@@ -311,6 +311,16 @@ void EngineRulesTest::resultsFileNameIsAPlainName_data() {
     QTest::newRow("parent folder") << ".." << "__";
     QTest::newRow("reaching up") << "../../etc/x" << "______etc_x";
     QTest::newRow("dot") << "." << "Termiko-results";
+    // Names of the program's own files would send results lines into them.
+    QTest::newRow("the protocol") << "Protokol" << "Protokol-results";
+    QTest::newRow("the protocol in capitals") << "PROTOKOL" << "PROTOKOL-results";
+    QTest::newRow("a class list") << "8a.kl" << "8a.kl-results";
+    QTest::newRow("a class list in capitals") << "8A.KL" << "8A.KL-results";
+    QTest::newRow("the background") << "BOR6.BMP" << "BOR6.BMP-results";
+    QTest::newRow("a default picture") << "2.bmp" << "2.bmp-results";
+    QTest::newRow("like a picture, not one") << "4.Bmp" << "4.Bmp";
+    QTest::newRow("line feed") << "KLASS\n3" << "KLASS_3";
+    QTest::newRow("tab and escape") << "K\tL\x1b" << "K_L_";
 }
 
 void EngineRulesTest::resultsFileNameIsAPlainName() {

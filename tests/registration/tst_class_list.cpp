@@ -2,6 +2,7 @@
 // and the texts derived from a file name and a line.
 
 #include "ClassList.h"
+#include "HostileFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -59,6 +60,12 @@ private slots:
     void derivedTexts_data();
     void derivedTexts();
     void onlyOrdinaryClassListFilesAreOffered();
+    void somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data();
+    void somethingElseUnderAClassListNameIsNeitherOfferedNorRead();
+    void aLinkInsideTheFolderIsOfferedAndRead();
+    void readingStopsAtTheSizeCap_data();
+    void readingStopsAtTheSizeCap();
+    void aFileOverEightMegabytesIsTooLarge();
 };
 
 void ClassListTest::linesOfAFile_data() {
@@ -251,6 +258,69 @@ void ClassListTest::onlyOrdinaryClassListFilesAreOffered() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.kl")));
     QCOMPARE(ClassList::ListFiles(dir.path()),
              (QStringList{"A.kl", "a.kl", "a2.kl", "b.kl", "C.KL"}));
+}
+
+void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data() {
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : HostileFolder::Kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A FIFO or a device would make the program wait or read for ever, and a link out of the
+// folder would show a file nobody put there: none is offered, and reading one (it may appear
+// after the folder was listed) returns at once with nothing.
+void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
+    QFETCH(QString, kind);
+    HostileFolder folder;
+    WriteFile(folder.FilePath(QStringLiteral("8a.kl")), "Ann\r\n");
+    QVERIFY(folder.Put(kind, QStringLiteral("x.kl"), "Mallory\r\n"));
+    QCOMPARE(ClassList::ListFiles(folder.Path()), QStringList{"8a.kl"});
+    const ClassList::Contents contents = ClassList::Read(folder.FilePath(QStringLiteral("x.kl")));
+    QCOMPARE(contents.status, ClassList::ReadStatus::CannotOpen);
+    QVERIFY(contents.lines.isEmpty());
+}
+
+// A teacher may link one list under a second name; a link that stays in the folder is a list.
+void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("8a.kl")), "Ann\r\nBob\r\n");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
+    QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
+    const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
+    QCOMPARE(contents.status, ClassList::ReadStatus::Read);
+    QCOMPARE(contents.lines, (QStringList{"Ann", "Bob"}));
+}
+
+void ClassListTest::readingStopsAtTheSizeCap_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lines");
+    const QByteArray line("Ann\r\n"); // 5 bytes
+    QTest::newRow("at the cap") << line.repeated(20) << int(ClassList::ReadStatus::Read) << 20;
+    QTest::newRow("one byte over") << line.repeated(20) + "B"
+                                   << int(ClassList::ReadStatus::TooLarge) << 0;
+    QTest::newRow("Ctrl+Z before the cap, garbage after")
+        << line.repeated(2) + "\x1a" + QByteArray(100000, 'x') << int(ClassList::ReadStatus::Read)
+        << 2;
+}
+
+// Over the cap nothing is shown: a list cut at some byte would offer a half name.
+void ClassListTest::readingStopsAtTheSizeCap() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(int, lines);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const ClassList::Contents contents = ClassList::Read(buffer, 100);
+    QCOMPARE(int(contents.status), status);
+    QCOMPARE(contents.lines.size(), lines);
+}
+
+void ClassListTest::aFileOverEightMegabytesIsTooLarge() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.kl"));
+    WriteFile(path, QByteArray(8 * 1024 * 1024 + 1, 'A'));
+    QCOMPARE(ClassList::Read(path).status, ClassList::ReadStatus::TooLarge);
 }
 
 QTEST_GUILESS_MAIN(ClassListTest)

@@ -1,16 +1,20 @@
 // Appends protocol blocks to a file as one computer of a classroom would: append_blocks <file>
 // <computer> <blocks>. Every block holds 40 lines naming the computer and the block.
 
+#include "DataFileWriter.h"
 #include "ProtocolFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
         return 2;
-    ProtocolFile file(args[1], QStringLiteral("------------------------------------------"));
+    // The protocol file of the folder the file lies in: the test names it "Protokol".
+    DataFileWriter files(QFileInfo(args[1]).path());
+    ProtocolFile file(files, QStringLiteral("------------------------------------------"));
     const int blocks = args[3].toInt();
     for (int b = 0; b < blocks; ++b) {
         QStringList protocol;

@@ -2,6 +2,7 @@
 // the protocol saved as one block per test to "Protokol", also when the file cannot be written.
 
 #include "Cp1251.h"
+#include "DataFileWriter.h"
 #include "ModalAnswerer.h"
 #include "ResultsLayout.h"
 #include "Unit1.h"
@@ -26,7 +27,8 @@ QByteArray FileBytes(const QString& path) {
 struct ResultsRig {
     QTemporaryDir folder;
     QStringList protocol;
-    TForm1 screen{QRect(0, 0, 1024, 768), RussianTexts(), protocol, folder.path()};
+    DataFileWriter files{folder.path()};
+    TForm1 screen{QRect(0, 0, 1024, 768), RussianTexts(), protocol, files};
     QString ProtokolPath() const { return folder.filePath(QStringLiteral("Protokol")); }
 
     void FinishTest(const QStringList& lines) {
@@ -51,6 +53,8 @@ private slots:
     void laterPupilsAddTheirBlocksBelow();
     void protocolThatCannotBeWrittenIsKeptNotLost();
     void retryAddsNoSecondBlankLine();
+    void namesAreShownAsTextNotMarkup();
+    void theProgramsEndSavesTheOpenProtocolOnce();
 };
 
 void ResultsScreenTest::layoutFollowsTheTitleScreen_data() {
@@ -192,6 +196,33 @@ void ResultsScreenTest::retryAddsNoSecondBlankLine() {
     QCOMPARE(FileBytes(rig.ProtokolPath()),
              Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" ")}));
     QVERIFY(!rig.screen.isVisible());
+}
+
+// A pupil's name comes from a class list anyone can edit: markup in it is shown as typed.
+// As rich text, an image tag would make the label read any file it names.
+void ResultsScreenTest::namesAreShownAsTextNotMarkup() {
+    ResultsRig rig;
+    const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>Иван</b> (8a)");
+    rig.protocol = QStringList{name};
+    rig.screen.ShowResults(name + QStringLiteral("\nТест окончен!\nВаша оценка 8"));
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.screen));
+    QVERIFY(rig.screen.Label1->text().startsWith(name));
+    for (const QLabel* label : rig.screen.findChildren<QLabel*>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(rig.screen.ListBox1->item(0)->text(), name);
+}
+
+// The lesson ends (a signal, the session's end) while the results are up: the protocol is saved
+// as if Next had been pressed, and a later close adds nothing.
+void ResultsScreenTest::theProgramsEndSavesTheOpenProtocolOnce() {
+    ResultsRig rig;
+    rig.FinishTest({QStringLiteral("первый")});
+    rig.screen.SaveOpenProtocol();
+    rig.screen.SaveOpenProtocol();
+    rig.screen.close();
+    QCOMPARE(FileBytes(rig.ProtokolPath()),
+             Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" ")}));
+    QVERIFY(!rig.files.HasKept());
 }
 
 QTEST_MAIN(ResultsScreenTest)

@@ -1,10 +1,15 @@
-#include "BackgroundTile.h"
+#include "FolderPicture.h"
+
+#include "RegularFile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
 
 namespace {
+
+// Far above any picture the screens show (a full-screen bitmap of 1920 x 1080 is 6 MB).
+constexpr qint64 kSizeCap = 64 * 1024 * 1024;
 
 // The bitmap file header opens with "BM" and the whole file's size.
 bool CutShort(QFile& file) {
@@ -20,9 +25,9 @@ bool CutShort(QFile& file) {
 
 } // namespace
 
-QImage LoadBackgroundTile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || CutShort(file))
+QImage LoadFolderPicture(const QString& path) {
+    QFile file;
+    if (!RegularFile::OpenForReading(path, file) || file.size() > kSizeCap || CutShort(file))
         return {};
     file.seek(0);
     QImageReader reader(&file);

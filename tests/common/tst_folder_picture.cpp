@@ -1,7 +1,9 @@
-// Reading the title screen's background tile: a good bitmap is used, anything else leaves a
-// null tile so that the screen falls back to a plain background.
+// Reading a picture of the working folder (the title's background tile, the test's default
+// pictures): a good bitmap is used, anything else gives a null image, so that the screen falls
+// back to a plain background or a white illustration, and never waits or reads for ever.
 
-#include "BackgroundTile.h"
+#include "FolderPicture.h"
+#include "HostileFolder.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -35,7 +37,7 @@ QByteArray EmptyPictureBitmap() {
 
 } // namespace
 
-class BackgroundTileTest : public QObject {
+class FolderPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,7 +49,7 @@ private slots:
         file.write(GoodBitmap());
         file.close();
 
-        const QImage tile = LoadBackgroundTile(path);
+        const QImage tile = LoadFolderPicture(path);
         QCOMPARE(tile.size(), QSize(64, 48));
         QCOMPARE(tile.pixel(10, 0), qRgb(40, 0, 128));
         QCOMPARE(tile.pixel(0, 47), qRgb(0, 235, 128));
@@ -76,9 +78,37 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), bytes.size());
         }
-        QVERIFY(LoadBackgroundTile(path).isNull());
+        QVERIFY(LoadFolderPicture(path).isNull());
+    }
+
+    void shouldTreatSomethingElseAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        for (const QString& kind : HostileFolder::Kinds()) {
+            for (const char* name : {"bor6.bmp", "1.Bmp"})
+                QTest::addRow("%s as %s", qPrintable(kind), name) << kind << QString::fromLatin1(name);
+        }
+    }
+    // A FIFO would make the screen wait for a writer, /dev/zero would be read until memory
+    // runs out, and a link out of the folder shows a picture nobody put there.
+    void shouldTreatSomethingElseAsMissing() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        HostileFolder folder;
+        QVERIFY(folder.Put(kind, name, GoodBitmap()));
+        QVERIFY(LoadFolderPicture(folder.FilePath(name)).isNull());
+    }
+
+    void shouldReadALinkInsideTheFolder() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("picture.bmp")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(GoodBitmap());
+        file.close();
+        QVERIFY(QFile::link(file.fileName(), dir.filePath(QStringLiteral("1.Bmp"))));
+        QCOMPARE(LoadFolderPicture(dir.filePath(QStringLiteral("1.Bmp"))).size(), QSize(64, 48));
     }
 };
 
-QTEST_GUILESS_MAIN(BackgroundTileTest)
-#include "tst_background_tile.moc"
+QTEST_GUILESS_MAIN(FolderPictureTest)
+#include "tst_folder_picture.moc"

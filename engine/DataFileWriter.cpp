@@ -1,0 +1,70 @@
+#include "DataFileWriter.h"
+
+#include "ProtocolFile.h"
+#include "TextFileAppender.h"
+
+#include <QDir>
+
+DataFileWriter::DataFileWriter(QString workingFolder) : workingFolder_(std::move(workingFolder)) {}
+
+QString DataFileWriter::PathOf(const QString& fileName) const {
+    return QDir(workingFolder_).filePath(fileName);
+}
+
+void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
+    for (auto& [name, kept] : kept_) {
+        if (name == fileName) {
+            kept += lines;
+            return;
+        }
+    }
+    kept_.emplace_back(fileName, lines);
+}
+
+bool DataFileWriter::Flush(const QString& fileName) {
+    bool fileDone = true;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (AppendLines(PathOf(it->first), it->second)) {
+            it = kept_.erase(it);
+            continue;
+        }
+        if (it->first == fileName)
+            fileDone = false;
+        ++it;
+    }
+    return fileDone;
+}
+
+bool DataFileWriter::Append(const QString& fileName, const QStringList& lines) {
+    Keep(fileName, lines);
+    return Flush(fileName);
+}
+
+QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
+    QStringList written;
+    if (!QDir().mkpath(folder))
+        return written;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        const QString name = it->first == kProtocolFileName
+                                 ? QStringLiteral("unsaved-Protokol")
+                                 : QStringLiteral("unsaved-results");
+        const QString path = QDir(folder).filePath(name);
+        if (AppendLines(path, it->second)) {
+            if (!written.contains(path))
+                written << path;
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return written;
+}
+
+QStringList DataFileWriter::KeptForDisplay() const {
+    QStringList lines;
+    for (const auto& [name, kept] : kept_) {
+        lines << QStringLiteral("[%1]").arg(name);
+        lines += kept;
+    }
+    return lines;
+}

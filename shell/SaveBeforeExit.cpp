@@ -1,0 +1,29 @@
+#include "SaveBeforeExit.h"
+
+#include "Unit1.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+QString SaveBeforeExit(DataFileWriter& files, TForm1& results, const EngineTexts& texts) {
+    results.SaveOpenProtocol();
+    files.Flush(QString());
+    if (!files.HasKept())
+        return {};
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QStringList written = folder.isEmpty() ? QStringList() : files.SaveKeptIn(folder);
+    for (const QString& path : written)
+        std::fprintf(stderr, "termiko: results the working folder refused are saved in %s\n",
+                     qPrintable(QDir::toNativeSeparators(path)));
+    if (!files.HasKept())
+        return texts.keptSavedElsewhere.arg(QDir::toNativeSeparators(written.join(QStringLiteral(", "))));
+
+    std::fprintf(stderr, "termiko: results that no folder would take:\n");
+    for (const QString& line : files.KeptForDisplay())
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return texts.keptNotSaved;
+}

@@ -1,0 +1,218 @@
+// Writing the results file and "Protokol" into a working folder nobody can vouch for: only a
+// regular file in the folder is written, a line is never glued onto another, a write that fails
+// halfway leaves the file as it was, and what could not be written is kept until it can be.
+
+#include "Cp1251.h"
+#include "DataFileWriter.h"
+#include "HostileFolder.h"
+#include "TextFileAppender.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs the append in a child process whose files may not grow past `sizeLimit` bytes, as on a
+// full disk; SIGXFSZ is ignored, so the write comes up short as it would there. True when the
+// child reported success.
+bool AppendUnderSizeLimit(const QString& path, const QStringList& lines, rlim_t sizeLimit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit{sizeLimit, sizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(AppendLines(path, lines) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+class DataFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyARegularFileIsWritten_data();
+    void onlyARegularFileIsWritten();
+    void aLineIsNeverGluedOntoAnother_data();
+    void aLineIsNeverGluedOntoAnother();
+    void aWriteThatComesUpShortLeavesTheFileAsItWas_data();
+    void aWriteThatComesUpShortLeavesTheFileAsItWas();
+    void aFileLockedByAnotherComputerIsAFailureAfterTheWait();
+    void aLineFeedInsideALineStaysOneLine();
+    void keptBlocksGoOutInOrderInFrontOfTheNext();
+    void whatTheFolderRefusesToTheEndIsSavedElsewhere();
+};
+
+void DataFilesTest::onlyARegularFileIsWritten_data() {
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : HostileFolder::Kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A link could make the program append to any file the account may write (a shell start-up
+// file, a class list), a FIFO would make it wait for a reader, a device would swallow the line.
+// Each is a failure the callers report and keep the lines for; nothing is written through it.
+void DataFilesTest::onlyARegularFileIsWritten() {
+    QFETCH(QString, kind);
+    HostileFolder folder;
+    const QByteArray outside("echo hello\n");
+    QVERIFY(folder.Put(kind, QStringLiteral("Protokol"), outside));
+    QVERIFY(!AppendLines(folder.FilePath(QStringLiteral("Protokol")), {QStringLiteral("line")},
+                         std::chrono::milliseconds(100)));
+    QCOMPARE(folder.OutsideBytes(), outside);
+    QVERIFY(!QFile::exists(folder.FilePath(QStringLiteral("gone"))));
+}
+
+void DataFilesTest::aLineIsNeverGluedOntoAnother_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << QByteArray("line\r\n");
+    QTest::newRow("ends with CR LF") << QByteArray("a\r\n") << QByteArray("a\r\nline\r\n");
+    QTest::newRow("last line without its end")
+        << QByteArray("a\r\n\xCF\xF0\xEE\xE2\xE5\xF0\xE5\xED\xEE")
+        << QByteArray("a\r\n\xCF\xF0\xEE\xE2\xE5\xF0\xE5\xED\xEE\r\nline\r\n");
+    QTest::newRow("ends with a bare LF") << QByteArray("a\n") << QByteArray("a\n\r\nline\r\n");
+    QTest::newRow("one byte") << QByteArray("a") << QByteArray("a\r\nline\r\n");
+}
+
+// A teacher who adds a word in an editor leaves the last line without its end; the next
+// results line starts on a line of its own.
+void DataFilesTest::aLineIsNeverGluedOntoAnother() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KLASS-3"));
+    if (!before.isEmpty())
+        QVERIFY(WriteFile(path, before));
+    QVERIFY(AppendLines(path, {QStringLiteral("line")}));
+    QCOMPARE(FileBytes(path), after);
+}
+
+void DataFilesTest::aWriteThatComesUpShortLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("room");
+    QTest::newRow("room for part of the block") << QByteArray("a\r\n") << 10;
+    QTest::newRow("no room at all") << QByteArray("a\r\n") << 0;
+    QTest::newRow("room for the line end only") << QByteArray("a") << 2;
+}
+
+// A full disk takes part of the block: the part comes off again, the append reports failure,
+// and the next append starts on a whole line.
+void DataFilesTest::aWriteThatComesUpShortLeavesTheFileAsItWas() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Protokol"));
+    QVERIFY(WriteFile(path, before));
+    const QStringList block{QString(42, QLatin1Char('-')), QStringLiteral("Иванов Иван (8a)")};
+    QVERIFY(!AppendUnderSizeLimit(path, block, rlim_t(before.size() + room)));
+    QCOMPARE(FileBytes(path), before);
+    QVERIFY(AppendLines(path, {QStringLiteral("next")}));
+    const QByteArray lineEnd = before.endsWith("\r\n") ? QByteArray() : QByteArray("\r\n");
+    QCOMPARE(FileBytes(path), before + lineEnd + "next\r\n");
+}
+
+// Computers sharing the folder take turns through a record lock; one that cannot have it
+// within the wait reports failure instead of writing between another's lines.
+void DataFilesTest::aFileLockedByAnotherComputerIsAFailureAfterTheWait() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Protokol"));
+    QVERIFY(WriteFile(path, "a\r\n"));
+    int ready[2];
+    int release[2];
+    QVERIFY(::pipe(ready) == 0 && ::pipe(release) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        char byte = ::fcntl(fd, F_SETLK, &lock) == 0 ? 'L' : 'F';
+        [[maybe_unused]] ssize_t n = ::write(ready[1], &byte, 1);
+        n = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    QCOMPARE(byte, 'L');
+    const bool whileLocked =
+        AppendLines(path, {QStringLiteral("line")}, std::chrono::milliseconds(200));
+    QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
+    ::waitpid(child, nullptr, 0);
+    QVERIFY(!whileLocked);
+    QCOMPARE(FileBytes(path), QByteArray("a\r\n"));
+    QVERIFY(AppendLines(path, {QStringLiteral("line")}));
+    QCOMPARE(FileBytes(path), QByteArray("a\r\nline\r\n"));
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+}
+
+// A computer may report a name with a line feed; the summary line holding it stays one line.
+void DataFilesTest::aLineFeedInsideALineStaysOneLine() {
+    QCOMPARE(EncodeLines({QStringLiteral("a\nb"), QStringLiteral("c")}), QByteArray("a b\r\nc\r\n"));
+}
+
+// The folder refuses a results line and a protocol block; the next pupil's writes put the kept
+// ones in front of their own, each file in its own order.
+void DataFilesTest::keptBlocksGoOutInOrderInFrontOfTheNext() {
+    QTemporaryDir dir;
+    DataFileWriter files(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Protokol")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KLASS-3")));
+    QVERIFY(!files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("first result")}));
+    QVERIFY(!files.Append(QStringLiteral("Protokol"), {QStringLiteral("first block")}));
+    QVERIFY(!files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("second result")}));
+    QVERIFY(files.HasKept());
+
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("Protokol")));
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("KLASS-3")));
+    QVERIFY(files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("third result")}));
+    QVERIFY(!files.HasKept());
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("KLASS-3"))),
+             Cp1251Lines({QStringLiteral("first result"), QStringLiteral("second result"),
+                          QStringLiteral("third result")}));
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("Protokol"))),
+             Cp1251Lines({QStringLiteral("first block")}));
+}
+
+// At the program's end the kept lines go to the user's data folder, the protocol and the
+// results lines each to a file of their own, in the same encoding and line ends.
+void DataFilesTest::whatTheFolderRefusesToTheEndIsSavedElsewhere() {
+    QTemporaryDir dir;
+    QTemporaryDir dataFolder;
+    DataFileWriter files(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Protokol")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KLASS-3")));
+    QVERIFY(!files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("Ёлкин 2002-5-7 9:5")}));
+    QVERIFY(!files.Append(QStringLiteral("Protokol"), {QStringLiteral("block")}));
+    const QString elsewhere = dataFolder.filePath(QStringLiteral("Termiko"));
+    const QStringList written = files.SaveKeptIn(elsewhere);
+    QCOMPARE(written, (QStringList{elsewhere + QStringLiteral("/unsaved-results"),
+                                   elsewhere + QStringLiteral("/unsaved-Protokol")}));
+    QVERIFY(!files.HasKept());
+    QCOMPARE(FileBytes(written[0]), Cp1251Lines({QStringLiteral("Ёлкин 2002-5-7 9:5")}));
+    QCOMPARE(FileBytes(written[1]), Cp1251Lines({QStringLiteral("block")}));
+}
+
+QTEST_GUILESS_MAIN(DataFilesTest)
+#include "tst_data_files.moc"
