@@ -105,6 +105,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_count = PlainLabel();
     m_count->setObjectName(QStringLiteral("shownCount"));
     m_folderState = PlainLabel(tr("Reading the folder…"));
+    m_folderState->setObjectName(QStringLiteral("folderState"));
     m_strays = new QPushButton;
     m_strays->setObjectName(QStringLiteral("strayLines"));
     m_strays->setFlat(true);
@@ -120,9 +121,14 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(&m_filter, signal, this, &JournalWindow::shownChanged);
-    connect(&m_filter, &QAbstractItemModel::modelReset, this, &JournalWindow::shownChanged);
-    connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &JournalWindow::shownChanged);
+        connect(&m_filter, signal, &m_recount, qOverload<>(&QTimer::start));
+    connect(&m_filter, &QAbstractItemModel::modelReset, &m_recount, qOverload<>(&QTimer::start));
+    connect(&m_filter, &QAbstractItemModel::layoutChanged, &m_recount, qOverload<>(&QTimer::start));
+    // A filter change removes and inserts rows in as many pieces as the rows it hides; the counts
+    // and the chart are made once afterwards, not once per piece.
+    m_recount.setSingleShot(true);
+    m_recount.setInterval(0);
+    connect(&m_recount, &QTimer::timeout, this, &JournalWindow::shownChanged);
 
     resize(1000, 720);
     openFolder(folder);
@@ -155,13 +161,17 @@ void JournalWindow::buildMenus() {
 }
 
 void JournalWindow::applyScan(const FolderScan& scan) {
+    if (!scan.readable) {
+        // A network folder that drops out for a moment keeps its results on the screen.
+        m_folderState->setText(tr("The folder %1 cannot be read").arg(m_folder));
+        emit scanShown();
+        return;
+    }
     m_model.setRecords(scan.records);
     m_strayLines = scan.strays;
     m_strayCount = scan.strayCount;
     m_skipped = scan.skipped;
-    m_folderState->setText(
-        scan.readable ? tr("Computers: %1, folder %2").arg(scan.computers.size()).arg(m_folder)
-                      : tr("The folder %1 cannot be read").arg(m_folder));
+    m_folderState->setText(tr("Computers: %1, folder %2").arg(scan.computers.size()).arg(m_folder));
     refillChoices();
     shownChanged();
     emit scanShown();

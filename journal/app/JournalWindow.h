@@ -5,6 +5,7 @@
 #include "JournalModel.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -68,4 +69,5 @@ private:
     QList<StrayLine> m_strayLines;
     qsizetype m_strayCount = 0;
     QList<SkippedFile> m_skipped;
+    QTimer m_recount;
 };

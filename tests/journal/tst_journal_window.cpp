@@ -27,6 +27,7 @@ private slots:
     void neverWritesTheWorkingFolder();
     void exportsPdf();
     void opensAnotherFolder();
+    void keepsResultsWhileTheFolderIsAway();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -57,7 +58,8 @@ void TestJournalWindow::countsAndFiltersByClass() {
     auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
     QFETCH(QString, className);
     classes->setCurrentIndex(classes->findData(className));
-    QTEST(countText(w), "count");
+    QFETCH(QString, count);
+    QTRY_COMPARE(countText(w), count);
 }
 
 void TestJournalWindow::followsTheFolder() {
@@ -145,6 +147,18 @@ void TestJournalWindow::opensAnotherFolder() {
     QVERIFY(AppendLines(other.filePath(u"PC9"_s),
                         {RussianLine(u"Ан А. (10)"_s, u"2024-3-2 10:1"_s, 15, 5)}));
     QTRY_COMPARE(countText(w), u"Tests shown: 2 of 2"_s);
+}
+
+void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    auto* state = w.findChild<QLabel*>(u"folderState"_s);
+    const QString away = m_dir->path() + u"-away"_s;
+    QVERIFY(QDir().rename(m_dir->path(), away));
+    QTRY_VERIFY(state->text().startsWith(u"The folder"_s));
+    QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QVERIFY(QDir().rename(away, m_dir->path()));
+    QTRY_VERIFY(state->text().startsWith(u"Computers: 2"_s));
 }
 
 QTEST_MAIN(TestJournalWindow)
