@@ -105,10 +105,11 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     Bevel4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     Label5 = new QLabel(this);
     Label5->setAlignment(Qt::AlignCenter);
-    // File names and pupils' names come from the folder: shown as they are, never as markup.
-    Label5->setTextFormat(Qt::PlainText);
     Label6 = new QLabel(texts_.help, this);
-    Label6->setTextFormat(Qt::PlainText);
+    // File names and pupils' names come from the folder: every label shows its text as it is,
+    // never as markup.
+    for (QLabel* label : {Label1, Label3, Label4, Label5, Label6})
+        label->setTextFormat(Qt::PlainText);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColour(Label6, QPalette::WindowText, Navy, true);

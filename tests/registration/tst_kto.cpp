@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +109,7 @@ private slots:
     void badClassListsLeaveTheScreenUsable_data();
     void badClassListsLeaveTheScreenUsable();
     void aFolderWithoutClassLists();
+    void namesAndFileNamesAreShownAsTextNotMarkup();
     void helpTextOfEachEdition_data();
     void helpTextOfEachEdition();
 
@@ -443,13 +445,22 @@ void KtoTest::badClassListsLeaveTheScreenUsable_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("names");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("status");
+    const QString read = QStringLiteral("Выбран файл: bad.kl, ");
+    const QString notRead = QStringLiteral("Выбран файл: 7b.kl, ");
 
-    QTest::newRow("empty file") << "empty" << 0 << true;
-    QTest::newRow("binary garbage") << "garbage" << -1 << true;
-    QTest::newRow("undefined byte of Windows-1251") << "undefined" << 2 << true;
-    QTest::newRow("100 000 names") << "big" << 100000 << true;
-    QTest::newRow("removed after the folder was read") << "removed" << 0 << false;
-    QTest::newRow("replaced by a folder after the folder was read") << "folder" << 0 << false;
+    QTest::newRow("empty file") << "empty" << 0 << true << read;
+    QTest::newRow("binary garbage") << "garbage" << -1 << true << read;
+    QTest::newRow("undefined byte of Windows-1251") << "undefined" << 2 << true << read;
+    QTest::newRow("100 000 names") << "big" << 100000 << true << read;
+    QTest::newRow("over the size cap") << "huge" << 0 << true
+                                       << QStringLiteral("Файл \"bad.kl\" слишком велик для списка класса.");
+    QTest::newRow("removed after the folder was read") << "removed" << 0 << false << notRead;
+    QTest::newRow("replaced by a folder after the folder was read") << "folder" << 0 << false << notRead;
+    // Neither may make the screen wait for a writer or read until memory runs out.
+    QTest::newRow("replaced by a FIFO after the folder was read") << "fifo" << 0 << false << notRead;
+    QTest::newRow("replaced by a link to /dev/zero after the folder was read")
+        << "zero" << 0 << false << notRead;
 }
 
 // A class list that is empty, garbage, odd or huge, or that cannot be opened, shows no message,
@@ -458,6 +469,7 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     QFETCH(QString, kind);
     QFETCH(int, names);
     QFETCH(bool, opened);
+    QFETCH(QString, status);
     const QString path = folder_->filePath(QStringLiteral("bad.kl"));
     QByteArray bytes;
     if (kind == QLatin1String("garbage")) {
@@ -470,6 +482,8 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     } else if (kind == QLatin1String("big")) {
         for (int i = 1; i <= 100000; ++i)
             bytes += "Pupil " + QByteArray::number(i) + "\r\n";
+    } else if (kind == QLatin1String("huge")) {
+        bytes = QByteArray("PupilNo\r\n").repeated(1024 * 1024);
     }
     WriteFile(path, bytes);
 
@@ -480,18 +494,21 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     const int bad = RowOf(c.files, QStringLiteral("bad.kl"));
     QVERIFY(bad >= 0);
     ClickItem(c.files, RowOf(c.files, QStringLiteral("7b.kl")));
-    if (kind == QLatin1String("removed") || kind == QLatin1String("folder"))
+    if (!opened)
         QVERIFY(QFile::remove(path));
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("bad.kl")));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
 
     ClickItem(c.files, bad);
     QVERIFY(c.names->isEnabled());
     QVERIFY(!c.next->isEnabled());
     if (names >= 0)
         QCOMPARE(c.names->count(), names);
-    QCOMPARE(c.status->text(), opened ? QStringLiteral("Выбран файл: bad.kl, ")
-                                      : QStringLiteral("Выбран файл: 7b.kl, "));
+    QCOMPARE(c.status->text(), status);
     QVERIFY(c.label4->isEnabled());
     if (kind == QLatin1String("undefined"))
         QCOMPARE(c.names->item(1)->text(), QStringLiteral("2. ") + QChar(0x98));
@@ -508,6 +525,27 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     QTest::keyClick(c.next, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.last().first().toString(), QStringLiteral("Surname Name (8a)"));
+}
+
+// Class lists are typed by anyone: a tag in a name or a file name is shown as typed and handed
+// over as typed. As rich text, an image tag would make the label read the file it names.
+void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
+    const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>Иван</b>");
+    WriteFile(folder_->filePath(QStringLiteral("<i>9<i>.kl")),
+              QByteArray("<img src=\"/dev/zero\"><b>\xC8\xE2\xE0\xED</b>\r\n"));
+    Tkto kto(TitleGeometry, RussianTexts());
+    QSignalSpy chosen(&kto, &Tkto::pupilChosen);
+    Open(kto);
+    Controls c(kto);
+    ClickItem(c.files, RowOf(c.files, QStringLiteral("<i>9<i>.kl")));
+    DoubleClickItem(c.names, 0);
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: <i>9<i>.kl, 1. ") + name +
+                                   QLatin1Char('.'));
+    for (const QLabel* label : kto.findChildren<QLabel*>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    QTest::keyClick(c.next, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.last().first().toString(), name + QStringLiteral(" (<i>9<i>)"));
 }
 
 // With no class lists the pupil can only go back.
