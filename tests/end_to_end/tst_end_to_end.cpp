@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using WorkFiles::Cp1251Lines;
 using XDoTool::Keys;
 using XDoTool::WaitForWindow;
@@ -26,6 +28,8 @@ class EndToEndTest : public QObject {
 private slots:
     void twoPupilsOneAfterTheOther_data();
     void twoPupilsOneAfterTheOther();
+    void theLessonEndsWhileTheResultsAreUp_data();
+    void theLessonEndsWhileTheResultsAreUp();
 };
 
 void EndToEndTest::twoPupilsOneAfterTheOther_data() {
@@ -143,6 +147,78 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     }
     QVERIFY(blocks[0].contains(e.interruptedLine));
     QVERIFY(!blocks[1].contains(e.interruptedLine));
+}
+
+void EndToEndTest::theLessonEndsWhileTheResultsAreUp_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+    QTest::newRow("SIGHUP") << QStringLiteral("SIGHUP");
+    QTest::newRow("SIGINT") << QStringLiteral("SIGINT");
+    // xkill cuts the program's connection to the X server, as a logout that takes the display
+    // away does.
+    QTest::newRow("display connection lost") << QStringLiteral("xkill");
+}
+
+// The lesson ends (the session logs out, the teacher's script stops the program) before the
+// pupil pressed Next: the protocol block still reaches "Protokol", beside the results line.
+void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
+    QFETCH(QString, ending);
+    const QString resultsTitle = QStringLiteral("Итог работы");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        QFile list(folder.filePath(QStringLiteral("8a.kl")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
+    }
+    QProcess termiko;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Where the program would put what the folder refused: nothing should land there.
+    QTemporaryDir home;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    termiko.setProcessEnvironment(environment);
+    termiko.setWorkingDirectory(folder.path());
+    termiko.setProcessChannelMode(QProcess::ForwardedChannels);
+    termiko.start(QStringLiteral(TERMIKO_RU), {});
+    QVERIFY(termiko.waitForStarted());
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка")), "the title screen did not come up");
+    QTest::qWait(500);
+    Keys({QStringLiteral("space")});
+    QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
+    Keys({"Down", "Return", "Return", "Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Тест по астрономии №1")), "the test did not start");
+    Keys({"Escape"});
+    QVERIFY(WaitForWindow(QStringLiteral("Termiko")));
+    Keys({"Return"});
+    QVERIFY2(WaitForWindow(resultsTitle), "Esc and Yes did not end the test");
+
+    if (ending == QLatin1String("xkill")) {
+        const QStringList windows = XDoTool::VisibleWindows(XDoTool::TitlePattern(resultsTitle));
+        QVERIFY(!windows.isEmpty());
+        QCOMPARE(QProcess::execute(QStringLiteral("xkill"), {QStringLiteral("-id"), windows.first()}),
+                 0);
+    } else {
+        const int signalNumber = ending == QLatin1String("SIGTERM") ? SIGTERM
+                                 : ending == QLatin1String("SIGHUP") ? SIGHUP
+                                                                     : SIGINT;
+        QCOMPARE(::kill(pid_t(termiko.processId()), signalNumber), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
+
+    const QString pupil = QStringLiteral("Иванов Иван (8a)");
+    const QStringList results = Cp1251Lines(
+        WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName()))));
+    QCOMPARE(results.size(), 1);
+    QVERIFY(results.first().startsWith(pupil));
+    const QStringList protokol = Cp1251Lines(WorkFiles::Read(folder.filePath(QStringLiteral("Protokol"))));
+    QVERIFY2(protokol.size() > 3, "the protocol block was lost");
+    QCOMPARE(protokol.first(), WorkFiles::ProtocolSeparator());
+    QVERIFY(protokol.contains(RussianTexts().engine.interruptedLine));
+    QVERIFY2(protokol.at(protokol.size() - 2).startsWith(pupil), "no summary line");
+    QCOMPARE(protokol.last(), QStringLiteral(" "));
+    QCOMPARE(protokol.count(WorkFiles::ProtocolSeparator()), 1);
+    QVERIFY(QDir(home.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
