@@ -2,6 +2,9 @@
 
 #include <QSocketNotifier>
 
+#ifdef Q_OS_UNIX
+
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,3 +47,12 @@ void TerminationSignals::ReadPipe() {
     while (::read(pipeEnds[0], &byte, 1) == 1)
         emit received(byte);
 }
+
+#else
+
+// Elsewhere the end of a session closes the windows, which saves through the title screen.
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
+TerminationSignals::~TerminationSignals() = default;
+void TerminationSignals::ReadPipe() {}
+
+#endif
