@@ -30,6 +30,7 @@ private slots:
     void twoPupilsOneAfterTheOther();
     void theLessonEndsWhileTheResultsAreUp_data();
     void theLessonEndsWhileTheResultsAreUp();
+    void aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd();
 };
 
 void EndToEndTest::twoPupilsOneAfterTheOther_data() {
@@ -219,6 +220,59 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     QCOMPARE(protokol.last(), QStringLiteral(" "));
     QCOMPARE(protokol.count(WorkFiles::ProtocolSeparator()), 1);
     QVERIFY(QDir(home.path()).isEmpty());
+}
+
+// "Protokol" cannot be written (a folder stands in its place) and the pupil goes on with No; the
+// teacher ends the program: the block goes to the user's data folder, standard error names the
+// file, and a notice says so before the program ends.
+void EndToEndTest::aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Protokol")));
+    {
+        QFile list(folder.filePath(QStringLiteral("8a.kl")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
+    }
+    QTemporaryDir home;
+    QProcess termiko;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    termiko.setProcessEnvironment(environment);
+    termiko.setWorkingDirectory(folder.path());
+    termiko.start(QStringLiteral(TERMIKO_RU), {});
+    QVERIFY(termiko.waitForStarted());
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка")), "the title screen did not come up");
+    QTest::qWait(500);
+    Keys({QStringLiteral("space")});
+    QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
+    Keys({"Down", "Return", "Return", "Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Тест по астрономии №1")), "the test did not start");
+    Keys({"Escape"});
+    QVERIFY(WaitForWindow(QStringLiteral("Termiko")));
+    Keys({"Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Итог работы")), "Esc and Yes did not end the test");
+    Keys({"shift+Tab", "Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "no question about the protocol");
+    Keys({"Tab", "Return"}); // No: back to the title, the block kept
+    QVERIFY(WaitForWindow(QStringLiteral("Итог работы"), false));
+
+    Keys({"Escape"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to end");
+    Keys({"Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "no notice of the results saved elsewhere");
+    QCOMPARE(termiko.state(), QProcess::Running);
+    Keys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
+
+    const QString saved = home.filePath(QStringLiteral("Termiko/unsaved-Protokol"));
+    const QStringList block = Cp1251Lines(WorkFiles::Read(saved));
+    QVERIFY2(block.size() > 3, "the protocol block was lost");
+    QCOMPARE(block.first(), WorkFiles::ProtocolSeparator());
+    QVERIFY(block.at(block.size() - 2).startsWith(QStringLiteral("Иванов Иван (8a)")));
+    QCOMPARE(block.last(), QStringLiteral(" "));
+    QVERIFY(QString::fromLocal8Bit(termiko.readAllStandardError()).contains(saved));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
