@@ -141,6 +141,8 @@ EditionTexts MakeBelarusianTexts() {
     r.fileReadPrefix = QStringLiteral("Выбраны файл: ");
     r.choicePrefix = QStringLiteral("Зроблены выбар: ");
     r.fileTooLarge = QStringLiteral("Файл \"%1\" занадта вялікі для спісу класа.");
+    r.notInCodePage = QStringLiteral(
+        "Знакі, якіх няма ў кадыроўцы Windows-1251, будуць запісаны ў файлы як \"?\".");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

@@ -156,6 +156,7 @@ struct RegistrationTexts {
     QString fileReadPrefix;   // status line before the file text once a class list was read
     QString choicePrefix;     // status line before the file text and entry once a name is chosen
     QString fileTooLarge;     // status line for a class list over the size cap; %1 is its name
+    QString notInCodePage;    // added to the choice when the name has letters the files cannot hold
     QString fileListHint;
     QString namesListHint;
     QString help; // Label6

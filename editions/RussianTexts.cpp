@@ -143,6 +143,8 @@ EditionTexts MakeRussianTexts() {
     r.fileReadPrefix = QStringLiteral("Выбран файл: ");
     r.choicePrefix = QStringLiteral("Сделан выбор: ");
     r.fileTooLarge = QStringLiteral("Файл \"%1\" слишком велик для списка класса.");
+    r.notInCodePage = QStringLiteral(
+        "Знаки, которых нет в кодировке Windows-1251, будут записаны в файлы как \"?\".");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

@@ -11,15 +11,42 @@
 #include <unistd.h>
 #endif
 
-QByteArray EncodeLines(const QStringList& lines) {
+namespace {
+
+// Qt's Windows-1251 encoder puts the byte 26 for a character the code page lacks, which is
+// Ctrl+Z, the end-of-file mark of class lists; such a character is written as "?" instead.
+QByteArray EncodeLine(const QString& line) {
     QStringEncoder encoder("windows-1251");
+    QByteArray bytes = encoder.encode(line);
+    if (!encoder.hasError())
+        return bytes;
+    // Rare (a list saved as UTF-8 with foreign letters): each character on its own, since an
+    // encoder keeps its error once it had one.
+    bytes.clear();
+    for (const char32_t codePoint : line.toUcs4()) {
+        QStringEncoder one("windows-1251");
+        const QByteArray encoded = one.encode(QString::fromUcs4(&codePoint, 1));
+        bytes += one.hasError() ? QByteArray("?") : encoded;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray EncodeLines(const QStringList& lines) {
     QByteArray bytes;
     for (QString line : lines) {
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        bytes += encoder.encode(line);
+        bytes += EncodeLine(line);
         bytes += "\r\n";
     }
     return bytes;
+}
+
+bool FitsWindows1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text); // encode() is lazy until it becomes bytes
+    return !encoder.hasError();
 }
 
 #ifdef Q_OS_UNIX

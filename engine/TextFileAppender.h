@@ -21,5 +21,9 @@ bool AppendLines(const QString& path, const QStringList& lines,
                  std::chrono::milliseconds lockWait = std::chrono::seconds(3));
 
 // The bytes AppendLines writes for these lines. A line feed inside a line (a computer may
-// report a name with one) is written as a blank, so each line stays one line of the file.
+// report a name with one) is written as a blank, so each line stays one line of the file, and a
+// character Windows-1251 cannot hold is written as "?".
 QByteArray EncodeLines(const QStringList& lines);
+
+// Whether Windows-1251 holds every character of the text.
+bool FitsWindows1251(const QString& text);

@@ -15,6 +15,25 @@ namespace {
 
 constexpr char CtrlZ = 26;
 
+// A list typed in a Linux editor is UTF-8: it is read as such when it starts with the byte-order
+// mark (which is dropped), or when its bytes are valid UTF-8 and not all ASCII. Anything else is
+// Windows-1251, as a Windows editor writes it.
+QString Decode(QByteArrayView text) {
+    const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    if (text.startsWith(byteOrderMark))
+        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless)
+            .decode(text.sliced(byteOrderMark.size()));
+    const bool allAscii =
+        std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
+    if (!allAscii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = utf8.decode(text);
+        if (!utf8.hasError())
+            return decoded;
+    }
+    return QStringDecoder("windows-1251").decode(text);
+}
+
 } // namespace
 
 QStringList ListFiles(const QString& folder) {
@@ -74,8 +93,7 @@ Contents Read(QIODevice& device, qint64 sizeCap) {
 QStringList Lines(const QByteArray& bytes) {
     const qsizetype end = bytes.indexOf(CtrlZ);
     const QByteArrayView text = QByteArrayView(bytes).first(end < 0 ? bytes.size() : end);
-    QStringDecoder decoder("windows-1251");
-    const QString decoded = decoder.decode(text);
+    const QString decoded = Decode(text);
 
     QStringList lines;
     qsizetype start = 0;

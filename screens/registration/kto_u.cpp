@@ -4,6 +4,7 @@
 #include "NextButtonPicture.h"
 #include "RegistrationLayout.h"
 #include "ScreenFonts.h"
+#include "TextFileAppender.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -212,13 +213,18 @@ void Tkto::closeEvent(QCloseEvent* event) {
 }
 
 void Tkto::ReadFolder() {
+    if (!folderRead_)
+        folder_ = QDir::currentPath();
     folderRead_ = true;
-    folder_ = QDir::currentPath();
     const QSignalBlocker blocker(FileListBox1);
+    FileListBox1->clear();
     FileListBox1->addItems(ClassList::ListFiles(folder_));
 }
 
 void Tkto::FormActivate() {
+    // A teacher may add, rename or remove a class list during the lesson: the list shows the
+    // folder as it is each time the screen comes up.
+    ReadFolder();
     EmptyNamesList();
     FileListBox1->setFocus();
     if (FileListBox1->count() > 0)
@@ -298,7 +304,12 @@ void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    Label5->setText(texts_.choicePrefix + ChosenFile + selected.first()->text() + QLatin1Char('.'));
+    QString status = texts_.choicePrefix + ChosenFile + selected.first()->text() + QLatin1Char('.');
+    // A list saved as UTF-8 may hold letters the results file's code page has not: they are
+    // written as "?", and the pupil or the teacher should know before the test.
+    if (!FitsWindows1251(ClassList::PupilEntry(selected.first()->text(), ChosenFile)))
+        status += QLatin1Char(' ') + texts_.notInCodePage;
+    Label5->setText(status);
     BitBtn2->setEnabled(true);
     BitBtn2->setFocus(reason);
 }

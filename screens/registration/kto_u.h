@@ -77,7 +77,7 @@ private:
     QPushButton* BitBtn2;
     QPushButton* BitBtn1;
 
-    QString folder_; // the working folder, taken when the screen is first shown
+    QString folder_; // the working folder, taken when the screen is first shown, read at each activation
     bool folderRead_ = false;
     QString ChosenFile;                  // "8a.kl, ", cut to the class name on Next
     QString NameLine;                    // the pupil entry handed on by Next

@@ -59,6 +59,8 @@ private slots:
     void aWriteThatComesUpShortLeavesTheFileAsItWas();
     void aFileLockedByAnotherComputerIsAFailureAfterTheWait();
     void aLineFeedInsideALineStaysOneLine();
+    void lettersTheCodePageLacksBecomeQuestionMarks_data();
+    void lettersTheCodePageLacksBecomeQuestionMarks();
     void keptBlocksGoOutInOrderInFrontOfTheNext();
     void whatTheFolderRefusesToTheEndIsSavedElsewhere();
 };
@@ -170,6 +172,26 @@ void DataFilesTest::aFileLockedByAnotherComputerIsAFailureAfterTheWait() {
 // A computer may report a name with a line feed; the summary line holding it stays one line.
 void DataFilesTest::aLineFeedInsideALineStaysOneLine() {
     QCOMPARE(EncodeLines({QStringLiteral("a\nb"), QStringLiteral("c")}), QByteArray("a b\r\nc\r\n"));
+}
+
+void DataFilesTest::lettersTheCodePageLacksBecomeQuestionMarks_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Belarusian") << QStringLiteral("Ўладзімір і") << QByteArray("\xA1\xEB\xE0\xE4\xE7\xB3\xEC\xB3\xF0 \xB3") << true;
+    QTest::newRow("Hungarian") << QStringLiteral("Kovács Ödön") << QByteArray("Kov?cs ?d?n") << false;
+    QTest::newRow("beside Cyrillic") << QStringLiteral("őў") << QByteArray("?\xA2") << false;
+    QTest::newRow("outside the basic plane") << QStringLiteral("A😀B") << QByteArray("A?B") << false;
+}
+
+// Qt's encoder would put Ctrl+Z, the class lists' end-of-file mark, where Windows-1251 has no
+// letter; the files get "?" there, and the registration can say so beforehand.
+void DataFilesTest::lettersTheCodePageLacksBecomeQuestionMarks() {
+    QFETCH(QString, line);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    QCOMPARE(EncodeLines({line}), bytes + "\r\n");
+    QCOMPARE(FitsWindows1251(line), fits);
 }
 
 // The folder refuses a results line and a protocol block; the next pupil's writes put the kept

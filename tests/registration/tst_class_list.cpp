@@ -109,6 +109,26 @@ void ClassListTest::linesOfAFile_data() {
         << QStringList{QStringLiteral("A") + QChar(0x98) + QStringLiteral("n")};
     QTest::newRow("a zero byte stays in the name")
         << QByteArray("A\0n\r\n", 5) << QStringList{QStringLiteral("A") + QChar(0) + "n"};
+
+    // Which code page: lists typed in a Linux editor are UTF-8.
+    const QByteArray utf8 = (ivanovText + QStringLiteral("\r\n") + yolkinaText).toUtf8();
+    QTest::newRow("UTF-8 without the byte-order mark")
+        << utf8 << QStringList{ivanovText, yolkinaText};
+    QTest::newRow("UTF-8 with the byte-order mark, which is dropped")
+        << QByteArray("\xEF\xBB\xBF") + utf8 << QStringList{ivanovText, yolkinaText};
+    QTest::newRow("the byte-order mark before ASCII names")
+        << QByteArray("\xEF\xBB\xBF" "Ann\r\n") << QStringList{"Ann"};
+    QTest::newRow("ASCII only is the same either way") << QByteArray("Ann\r\nBob")
+                                                       << QStringList{"Ann", "Bob"};
+    QTest::newRow("Windows-1251 that is not valid UTF-8")
+        << (ivanov + "\r\n" + yolkina) << QStringList{ivanovText, yolkinaText};
+    QTest::newRow("UTF-8 cut in its last character is Windows-1251")
+        << QByteArray("Ann \xD0") << QStringList{QStringLiteral("Ann Р")};
+    QTest::newRow("Belarusian and Hungarian letters in UTF-8")
+        << QStringLiteral("Ўладзімір\r\nKovács Ödön\r\n").toUtf8()
+        << QStringList{QStringLiteral("Ўладзімір"), QStringLiteral("Kovács Ödön")};
+    QTest::newRow("Ctrl+Z ends a UTF-8 file too")
+        << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF" << QStringList{QStringLiteral("Ёлкин")};
 }
 
 // Lines end with CR LF or LF, Ctrl+Z ends the file, and nothing is trimmed or skipped.

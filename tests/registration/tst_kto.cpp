@@ -110,6 +110,9 @@ private slots:
     void badClassListsLeaveTheScreenUsable();
     void aFolderWithoutClassLists();
     void namesAndFileNamesAreShownAsTextNotMarkup();
+    void theFileListShowsTheFolderAsItIsAtEachActivation();
+    void aNameTheFilesCannotHoldIsPointedOut_data();
+    void aNameTheFilesCannotHoldIsPointedOut();
     void helpTextOfEachEdition_data();
     void helpTextOfEachEdition();
 
@@ -546,6 +549,49 @@ void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
     QTest::keyClick(c.next, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.last().first().toString(), name + QStringLiteral(" (<i>9<i>)"));
+}
+
+// A class list added, renamed or removed during the lesson shows up the next time the screen
+// comes up, with no file selected, as at every opening.
+void KtoTest::theFileListShowsTheFolderAsItIsAtEachActivation() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    QCOMPARE(c.files->count(), 2);
+    ClickItem(c.files, RowOf(c.files, QStringLiteral("8a.kl")));
+    WriteFile(folder_->filePath(QStringLiteral("9c.kl")), "Gamma Ga\r\n");
+    QVERIFY(QFile::rename(folder_->filePath(QStringLiteral("7b.kl")),
+                          folder_->filePath(QStringLiteral("7v.kl"))));
+    Reactivate(kto);
+    QStringList files;
+    for (int i = 0; i < c.files->count(); ++i)
+        files << c.files->item(i)->text();
+    QCOMPARE(files, (QStringList{"7v.kl", "8a.kl", "9c.kl"}));
+    QVERIFY(!c.AnyFileSelected());
+    QCOMPARE(c.names->count(), 0);
+}
+
+void KtoTest::aNameTheFilesCannotHoldIsPointedOut_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pointedOut");
+    QTest::newRow("Belarusian, which Windows-1251 holds") << QStringLiteral("Ўладзімір") << false;
+    QTest::newRow("Hungarian, which it does not") << QStringLiteral("Kovács Ödön") << true;
+}
+
+// A list saved as UTF-8 may hold letters the results file cannot: the choice says they will be
+// written as "?", before the test starts.
+void KtoTest::aNameTheFilesCannotHoldIsPointedOut() {
+    QFETCH(QString, name);
+    QFETCH(bool, pointedOut);
+    WriteFile(folder_->filePath(QStringLiteral("9u.kl")), name.toUtf8() + "\n");
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    ClickItem(c.files, RowOf(c.files, QStringLiteral("9u.kl")));
+    DoubleClickItem(c.names, 0);
+    const QString choice = QStringLiteral("Сделан выбор: 9u.kl, 1. ") + name + QLatin1Char('.');
+    QCOMPARE(c.status->text(),
+             pointedOut ? choice + QLatin1Char(' ') + RussianTexts().registration.notInCodePage : choice);
 }
 
 // With no class lists the pupil can only go back.
