@@ -14,7 +14,6 @@ constexpr EditionLabels Belarusian{u"; бал:", u" з ", u"; час:", u"; ад
 
 constexpr int TotalPoints = 30;
 constexpr int TimeBudget = 600;
-constexpr int LowestScore = -TotalPoints; // far below any score a test can reach
 constexpr int HighestGrade = 10;
 
 // Consumes text from the right end of a line.
@@ -78,7 +77,7 @@ std::optional<ResultRecord> ParseWith(QStringView line, const EditionLabels& lab
     if (!c.takeExact(TotalPoints) || !c.take(labels.of))
         return std::nullopt;
     const auto score = c.takeNumber(true);
-    if (!score || *score > TotalPoints || *score < LowestScore || !c.take(labels.score))
+    if (!score || *score > TotalPoints || !c.take(labels.score))
         return std::nullopt;
 
     const auto minute = c.takeNumber();
