@@ -78,7 +78,8 @@ void KeepEnabledLook(QWidget* widget) {
 void GreyDigits(QLineEdit* field) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
     field->setPalette(palette);
 }
 
@@ -228,10 +229,10 @@ void TTest::CreateStatusStrip() {
                                  QString::number(grade), screenFont);
         number->setObjectName(QStringLiteral("Grade%1").arg(grade));
     }
-    Label6 = MakeGapCaption(
-        this, "Label6", l.Label6,
-        t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints), captionFont,
-        l.Edit4);
+    Label6 =
+        MakeGapCaption(this, "Label6", l.Label6,
+                       t.scoreCaption + QLatin1Char(' ') + QString::number(TestState::kTotalPoints),
+                       captionFont, l.Edit4);
     Label7 =
         MakeLabel(this, "Label7", l.Label7, QString(), PixelFont(kScreenFontPixels, true, true));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);

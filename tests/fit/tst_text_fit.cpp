@@ -2,12 +2,14 @@
 // get, at the design's two screen sizes and the common classroom monitors, in both editions.
 // The design's faces are missing on Linux; these checks are what chose their stand-ins.
 
+#include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Test_u.h"
 #include "TitleLayout.h"
 #include "Title_u.h"
+#include "Unit1.h"
 #include "kto_u.h"
 
 #include <QAbstractButton>
@@ -91,11 +93,16 @@ private slots:
     void designFamiliesHaveTheirFaces_data() {
         QTest::addColumn<QString>("design");
         QTest::addColumn<QString>("face");
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans Narrow";
-        QTest::newRow("Monotype Corsiva") << "Monotype Corsiva" << "Liberation Sans Narrow";
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans Narrow";
+        QTest::newRow("Monotype Corsiva") << "Monotype Corsiva"
+                                          << "Liberation Sans Narrow";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
     }
     void designFamiliesHaveTheirFaces() {
         QFETCH(QString, design);
@@ -216,13 +223,42 @@ private slots:
             need.moveLeft(label->x() + (label->width() - need.width()) / 2);
         else
             need.moveLeft(box.left() + (box.width() - need.width()) / 2);
-        QVERIFY2(box.contains(need) || (need.width() <= box.width() &&
-                                        need.height() <= box.height()),
+        QVERIFY2(box.contains(need) ||
+                     (need.width() <= box.width() && need.height() <= box.height()),
                  qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
                                 .arg(need.width())
                                 .arg(need.height())
                                 .arg(box.width())
                                 .arg(box.height())));
+    }
+
+    // The results screen: the grade message for a long name at the highest grade, the two
+    // headings and Next, each in its fixed box.
+    void resultsTextsFit_data() { Rows({"Label1", "Label2", "Label3", "Button1"}); }
+    void resultsTextsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(QString, text);
+        const EditionTexts& texts = Edition(edition);
+        QTemporaryDir dir;
+        DataFileWriter files(dir.path());
+        QStringList protocol;
+        TForm1 results(QRect(QPoint(0, 0), screen), texts, protocol, files);
+        results.Label1->setText(kLongEntry + QLatin1Char('\n') + texts.engine.gradeMessageFinished +
+                                QLatin1Char('\n') + texts.engine.gradeMessageGrade +
+                                QStringLiteral("10"));
+        if (text == QLatin1String("Button1")) {
+            QVERIFY(results.Button1->sizeHint().width() <= results.Button1->width());
+            return;
+        }
+        auto* label = results.findChild<QLabel*>(text);
+        const QSize need = TextSize(label, label->text());
+        QVERIFY2(need.width() <= label->width() && need.height() <= label->height(),
+                 qPrintable(QStringLiteral("needs %1 x %2 in %3 x %4")
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(label->width())
+                                .arg(label->height())));
     }
 
     // The title screen: the heading and the chapter in their fixed boxes; the subject and
@@ -240,10 +276,9 @@ private slots:
             QLabel* label = text == QLatin1String("heading") ? title.Label1 : title.Label4;
             const QSize box = text == QLatin1String("heading") ? TitleHeadingBox : TitleChapterBox;
             const QSize need = size(label);
-            QVERIFY2(need.width() <= box.width() && need.height() <= box.height(),
-                     qPrintable(QStringLiteral("needs %1 x %2")
-                                    .arg(need.width())
-                                    .arg(need.height())));
+            QVERIFY2(
+                need.width() <= box.width() && need.height() <= box.height(),
+                qPrintable(QStringLiteral("needs %1 x %2").arg(need.width()).arg(need.height())));
             return;
         }
         const TitleLabelSizes sizes{size(title.Label2), size(title.Label3), size(title.Label5),

@@ -72,9 +72,9 @@ private slots:
         Rig rig(russian ? RussianTexts() : BelarusianTexts(), size);
         TTest& s = rig.screen;
         // The strip's own rows and columns, in the screen's coordinates.
-        const QImage shot = s.grab(QRect(0, s.Label5->y(), s.Label5->x() + s.Label5->width(),
-                                         s.Label5->height()))
-                                .toImage();
+        const QImage shot =
+            s.grab(QRect(0, s.Label5->y(), s.Label5->x() + s.Label5->width(), s.Label5->height()))
+                .toImage();
         const QList<double> numbers = InkCentres(shot, 0, shot.height());
         QCOMPARE(numbers.size(), 11);
         for (int grade = 0; grade <= 10; ++grade) {
@@ -99,8 +99,7 @@ private slots:
         QVERIFY(!s.Panel1->isEnabled());
         QVERIFY(!s.Edit2->isEnabled());
         const auto shown = [](QWidget* w, QPalette::ColorRole role) {
-            return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                      role);
+            return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
         };
         QCOMPARE(shown(s.Label4, QPalette::WindowText), QColor(Qt::black));
         for (QLineEdit* field : {s.Edit2, s.Edit3})
