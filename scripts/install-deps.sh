@@ -2,6 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 
+# fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
+# the screens' sans family is drawn in.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth xdotool
           fonts-liberation x11-utils dpkg-dev file desktop-file-utils
           clang libclang-rt-14-dev llvm-14
