@@ -6,15 +6,14 @@
 #include <QList>
 #include <QString>
 
-class QPrinter;
-class QTextDocument;
+class QPagedPaintDevice;
 
-// The journal on paper or in a PDF: a heading, the grade chart and the table as shown.
+// The journal on paper or in a PDF: a heading, the grade chart and the table as shown, the
+// table's heading repeated on every page. Drawn directly rather than through a text document,
+// which takes seconds per thousand rows; every text is drawn as plain text.
 class JournalPrinter {
 public:
-    static void print(QPrinter* printer, const QString& heading, const QImage& chart,
-                      const QList<ResultRecord>& records);
-    // The document print() sends to the printer; the table's texts are inserted as plain text.
-    static void fill(QTextDocument* document, const QString& heading, const QImage& chart,
+    // Returns the number of pages.
+    static int print(QPagedPaintDevice* device, const QString& heading, const QImage& chart,
                      const QList<ResultRecord>& records);
 };
