@@ -7,9 +7,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-package}"
 
 "$root/scripts/install-deps.sh"
+# Debian's compiler and linker flags, with every hardening feature (bindnow included), as a
+# package built by Debian's own tools gets them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags="$(dpkg-buildflags --get LDFLAGS)"
 # Only what is installed is built: the tests and benchmarks stay out of the package build.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    >/dev/null
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target termiko_installed
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >&2)
