@@ -16,8 +16,11 @@ GradeChart::GradeChart(QWidget* parent) : QChartView(parent) {
 void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    // Removing an axis hands it back rather than deleting it, unlike removing a series.
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
 
     auto* series = new QBarSeries;
     int highest = 0;
