@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "Edition.h"
 #include "FrontScreenGuard.h"
 #include "RandomGenerator.h"
@@ -32,6 +33,8 @@ void SaveAtExit() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Termiko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
