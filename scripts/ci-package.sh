@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/package.sh, installs it with dpkg, checks the installed
-# files, starts each installed edition under Xvfb the way its desktop entry does (the launcher
-# makes the working folder from the installed example in a fresh home folder), ends it with Esc
-# and Yes, and removes the package again. Exits non-zero on the first failure.
+# Builds the Debian package with scripts/package.sh, checks it with lintian, installs it with dpkg,
+# checks the installed files (desktop entries and AppStream metadata validated, every command's
+# --help, --version and man page), starts each installed edition under Xvfb the way its desktop
+# entry does (the launcher makes the working folder from the installed example in a fresh home
+# folder), ends it with Esc and Yes, and removes the package again. Exits non-zero on the first
+# failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 editions=(ru be)
@@ -104,6 +106,27 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-libera
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
+# Debian's own checks of the package: no error and no warning (informational tags may stay).
+# Lintian warns when it runs as root, so as root it runs as nobody, on a copy nobody can read.
+chmod 711 "$tmp"
+mkdir -m 755 "$tmp/lint"
+cp "$deb" "$tmp/lint/"
+lint=(lintian --fail-on error,warning --display-info "$tmp/lint/$(basename "$deb")")
+if [ "$(id -u)" -eq 0 ]; then
+    lint=(runuser -u nobody -- env HOME="$tmp/lint" "${lint[@]}")
+fi
+(cd "$tmp/lint" && "${lint[@]}") >"$tmp/lintian.log" 2>&1 || {
+    cat "$tmp/lintian.log" >&2
+    fail "lintian finds errors or warnings in the package"
+}
+cat "$tmp/lintian.log"
+! grep -qE '^[EW]: ' "$tmp/lintian.log" || fail "lintian finds errors or warnings in the package"
+# The package's tree as software centres read it: each metainfo file with its desktop entry.
+dpkg-deb -x "$deb" "$tmp/tree"
+report="$(appstreamcli validate-tree --no-net "$tmp/tree" 2>&1)" ||
+    fail "appstreamcli finds the package's metadata invalid: $report"
+! grep -qE '^ *[EW]: ' <<<"$report" || fail "appstreamcli warns about the package: $report"
+echo "=== lintian: no errors, no warnings ($(grep -cE '^[IPX]: ' "$tmp/lintian.log") other tags)"
 export DEBIAN_FRONTEND=noninteractive
 installed=yes
 if ! dpkg -i "$deb"; then
@@ -145,6 +168,47 @@ for edition in "${editions[@]}"; do
             fail "$png is not a $size x $size PNG"
     done
 done
+
+# Desktop entries and AppStream metadata as software centres read them: no error, no warning.
+for entry in /usr/share/applications/termiko-{ru,be,journal}.desktop; do
+    owns "$entry"
+    report="$(desktop-file-validate "$entry" 2>&1)" || fail "$entry is not valid: $report"
+    [ -z "$report" ] || fail "desktop-file-validate warns about $entry: $report"
+done
+mapfile -t metainfo < <(grep -x '/usr/share/metainfo/.*\.metainfo\.xml' <<<"$owned")
+[ ${#metainfo[@]} -eq 3 ] || fail "the package holds ${#metainfo[@]} metainfo files, not 3"
+for file in "${metainfo[@]}"; do
+    report="$(appstreamcli validate --no-net "$file" 2>&1)" ||
+        fail "appstreamcli finds $file invalid: $report"
+    ! grep -qE '^ *[EW]: ' <<<"$report" || fail "appstreamcli warns about $file: $report"
+    # Each names the desktop entry that starts it.
+    desktop="$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$file")"
+    owns "/usr/share/applications/$desktop"
+done
+echo "=== desktop entries and AppStream metadata valid"
+
+# Every command answers --help and --version on standard output with exit code 0, without a
+# display; each has its man page.
+for command in termiko-ru termiko-be termiko-ru-classroom termiko-be-classroom termiko-journal; do
+    owns "/usr/bin/$command"
+    owns "/usr/share/man/man1/$command.1.gz"
+    for option in --help --version; do
+        out="$(cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+            LC_ALL=C.UTF-8 HOME=/nonexistent timeout 20 "/usr/bin/$command" "$option" 2>&1)" ||
+            fail "$command $option ends with exit code $?: $out"
+        case "$option" in
+        --help)
+            grep -qE "^Usage: (/usr/bin/)?$command " <<<"$out" ||
+                fail "$command --help shows no usage: $out" ;;
+        --version)
+            [ "$out" = "$command $(dpkg-query -W -f='${Version}' termiko | cut -d- -f1)" ] ||
+                fail "$command --version prints '$out'" ;;
+        esac
+    done
+    man -l "/usr/share/man/man1/$command.1.gz" 2>&1 >/dev/null | grep . &&
+        fail "the man page of $command has errors"
+done
+echo "=== every command answers --help and --version without a display"
 echo "=== installed files checked"
 
 # Start each edition from a fresh home folder on a virtual screen.

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth xdotool
           fonts-liberation x11-utils dpkg-dev file desktop-file-utils
           clang libclang-rt-14-dev llvm-14
-          qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
+          qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+          lintian appstream help2man)
 
 missing=()
 for p in "${packages[@]}"; do
