@@ -4,19 +4,16 @@
 //
 //   bench_title [--bare | --program] [--startup-only] [--ticks N] [--idle SECONDS]
 //
-// --program creates the four screens as the program's start-up does (title, registration,
-// test, results) before the first frame, instead of the title screen alone.
+// --program starts the whole program as main builds it (the title screen first, the other three
+// screens right after its first frame), instead of the title screen alone; its peak memory is
+// read once all four screens are made.
 //
 // Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
 
-#include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
-#include "TestState.h"
-#include "Test_u.h"
+#include "TermikoProgram.h"
 #include "Title_u.h"
-#include "Unit1.h"
-#include "kto_u.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,15 +125,14 @@ int main(int argc, char* argv[]) {
     const double appReady = WallMs();
     RandomGenerator random;
     std::unique_ptr<QWidget> window;
+    std::unique_ptr<TermikoProgram> wholeProgram;
+    QWidget* shown = nullptr;
     TForm0* title = nullptr;
-    // The screens that follow the title screen, in the program's order of creation.
-    TestState state;
-    QStringList protocol;
-    DataFileWriter files(QStringLiteral("."));
-    std::unique_ptr<Tkto> kto;
-    std::unique_ptr<TTest> test;
-    std::unique_ptr<TForm1> results;
-    if (bare) {
+    if (program) {
+        wholeProgram = std::make_unique<TermikoProgram>(RussianTexts(), QStringLiteral("."));
+        title = &wholeProgram->Title();
+        shown = title;
+    } else if (bare) {
         window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         window->setGeometry(
             QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size()));
@@ -146,17 +142,15 @@ int main(int argc, char* argv[]) {
         title = form.get();
         window = std::move(form);
     }
+    if (window)
+        shown = window.get();
     const double windowReady = WallMs();
-    if (program) {
-        const QRect geometry = window->geometry();
-        kto = std::make_unique<Tkto>(geometry, RussianTexts());
-        test = std::make_unique<TTest>(RussianTexts(), geometry, state, random, protocol);
-        results = std::make_unique<TForm1>(geometry, RussianTexts(), protocol, files);
-    }
-    const double screensReady = WallMs();
     FirstPaint firstPaint;
-    window->installEventFilter(&firstPaint);
-    window->show();
+    shown->installEventFilter(&firstPaint);
+    if (wholeProgram)
+        wholeProgram->Start();
+    else
+        shown->show();
     while (firstPaint.at == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
@@ -164,14 +158,15 @@ int main(int argc, char* argv[]) {
                 bare      ? "bare"
                 : program ? "program"
                           : "title",
-                window->width(), window->height());
+                shown->width(), shown->height());
     std::printf("startup_application_ms: %.1f\n", appReady - start);
     std::printf("startup_window_ms: %.1f\n", windowReady - appReady);
-    std::printf("startup_other_screens_ms: %.1f\n", screensReady - windowReady);
-    std::printf("startup_show_to_paint_ms: %.1f\n", firstPaint.at - screensReady);
+    std::printf("startup_show_to_paint_ms: %.1f\n", firstPaint.at - windowReady);
     std::printf("startup_to_first_paint_ms: %.1f\n", firstPaint.at - start);
     std::printf("startup_cpu_ms: %.1f\n", firstPaint.cpuAt);
     if (startupOnly) {
+        while (wholeProgram && !wholeProgram->FollowingScreensMade())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         std::printf("peak_memory_kb: %s\n", Status("VmHWM:").constData());
         return 0;
     }

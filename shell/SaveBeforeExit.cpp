@@ -7,8 +7,9 @@
 
 #include <cstdio>
 
-QString SaveBeforeExit(DataFileWriter& files, TForm1& results, const EngineTexts& texts) {
-    results.SaveOpenProtocol();
+QString SaveBeforeExit(DataFileWriter& files, TForm1* results, const EngineTexts& texts) {
+    if (results)
+        results->SaveOpenProtocol();
     files.Flush(QString());
     if (!files.HasKept())
         return {};

@@ -11,4 +11,5 @@ class TForm1;
 // standard error stream names each file there), else, as a last resort, to the standard error
 // stream itself. Returns what the teacher should be told, or an empty text when everything
 // reached the working folder.
-QString SaveBeforeExit(DataFileWriter& files, TForm1& results, const EngineTexts& texts);
+// `results` is null while the results screen has not been made.
+QString SaveBeforeExit(DataFileWriter& files, TForm1* results, const EngineTexts& texts);

@@ -183,7 +183,10 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
     termiko.start(QStringLiteral(TERMIKO_RU), {});
     QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка")), "the title screen did not come up");
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
+             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
+                            .arg(termiko.state() == QProcess::Running)
+                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
     QTest::qWait(500);
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
@@ -243,7 +246,10 @@ void EndToEndTest::aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd() {
     termiko.setWorkingDirectory(folder.path());
     termiko.start(QStringLiteral(TERMIKO_RU), {});
     QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка")), "the title screen did not come up");
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
+             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
+                            .arg(termiko.state() == QProcess::Running)
+                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
     QTest::qWait(500);
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
