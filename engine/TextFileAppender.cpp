@@ -53,17 +53,26 @@ bool FitsWindows1251(const QString& text) {
 
 namespace {
 
-// Read as well as write: the end of the file is looked at before appending.
-int OpenForAppend(const QString& path) {
+int OpenWith(const QString& path, int access) {
     int fd;
     do
         fd = ::open(QFile::encodeName(path).constData(),
-                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                    access | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                     0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
+// Read as well as write: the end of the file is looked at before appending. A file this account
+// may write but not read is still appended to, without that look.
+int OpenForAppend(const QString& path) {
+    const int fd = OpenWith(path, O_RDWR);
+    return fd < 0 && errno == EACCES ? OpenWith(path, O_WRONLY) : fd;
+}
+
+// False when another computer holds the lock through the whole wait. A file system that keeps
+// no record locks (some network mounts answer ENOLCK) is written without one, in one append, as
+// before: refusing it would leave that classroom without any results.
 bool LockWithin(int fd, std::chrono::milliseconds wait) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
@@ -75,7 +84,7 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
         if (::fcntl(fd, F_SETLK, &lock) == 0)
             return true;
         if (errno != EACCES && errno != EAGAIN && errno != EINTR)
-            return false;
+            return true;
         if (waited >= wait)
             return false;
         QThread::msleep(step.count());
@@ -89,7 +98,10 @@ bool EndsWithLineEnd(int fd, off_t size) {
     if (size < 2)
         return false;
     char tail[2];
-    return ::pread(fd, tail, 2, size - 2) == 2 && tail[0] == '\r' && tail[1] == '\n';
+    const ssize_t got = ::pread(fd, tail, 2, size - 2);
+    if (got < 0 && errno == EBADF)
+        return true; // opened for writing only: the end cannot be seen
+    return got == 2 && tail[0] == '\r' && tail[1] == '\n';
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {

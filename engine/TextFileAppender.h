@@ -11,7 +11,8 @@
 // - only a regular file is written: a link, a FIFO, a device or a folder in its place is a
 //   failure, and opening never waits for a reader;
 // - the whole append holds an exclusive record lock, which network file systems honour, so
-//   blocks from several computers never interleave; a lock not had within the wait is a failure;
+//   blocks from several computers never interleave; a lock held by another within the whole
+//   wait is a failure (a file system that keeps no record locks is written without one);
 // - a file that does not end with CR LF (edited by hand, say) gets one first, so a line is never
 //   glued onto another;
 // - a write that comes up short is cut back off, so no fragment stays behind;
