@@ -34,7 +34,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, QColo
                   Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    // The title's own texts are all in its face: looking for fallback faces would only cost
+    // start-up time.
+    QFont ownFont = font;
+    ownFont.setStyleStrategy(QFont::NoFontMerging);
+    label->setFont(ownFont);
     label->setAlignment(alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -61,6 +65,7 @@ QFont TickerFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(TitleTickerPointSize);
+    font.setStyleStrategy(QFont::NoFontMerging); // the running line is the title's own text
     return font;
 }
 
