@@ -1,14 +1,16 @@
 // The class list reader on arbitrary file contents. Beyond not crashing, the lines must be the
 // file's own bytes: cut at line ends and at a Ctrl+Z, each line encoding back to exactly the
-// bytes it came from, and each line must come back whole out of the registration entries built
-// from it.
+// bytes it came from (in UTF-8 when the file is UTF-8, else in Windows-1251), and each line must
+// come back whole out of the registration entries built from it.
 
 #include "ClassList.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QList>
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,17 +35,40 @@ QList<QByteArray> ExpectedLines(const QByteArray& bytes) {
     return lines;
 }
 
+bool ValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QStringList lines = ClassList::Lines(bytes);
 
-    const QList<QByteArray> expected = ExpectedLines(bytes);
+    // Which code page the file is in, worked out on the bytes before the Ctrl+Z: UTF-8 after its
+    // byte-order mark (dropped), or when valid UTF-8 that is not all ASCII.
+    const qsizetype end = bytes.indexOf('\x1a');
+    QByteArray text = bytes.left(end < 0 ? bytes.size() : end);
+    const bool byteOrderMark = text.startsWith("\xEF\xBB\xBF");
+    if (byteOrderMark)
+        text.remove(0, 3);
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    const bool valid = ValidUtf8(text);
+    const bool utf8 = byteOrderMark || (!ascii && valid);
+
+    const QList<QByteArray> expected = ExpectedLines(text);
     Check(lines.size() == expected.size());
     QStringEncoder encoder("windows-1251");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Check(!lines[i].contains(QLatin1Char('\n')));
+        if (utf8) {
+            // Bytes that are not UTF-8 after a byte-order mark become replacement characters.
+            if (valid)
+                Check(lines[i].toUtf8() == expected[i]);
+            continue;
+        }
         const QByteArray back = encoder.encode(lines[i]);
         Check(!encoder.hasError());
         Check(back == expected[i]);

@@ -19,14 +19,15 @@ constexpr char CtrlZ = 26;
 // mark (which is dropped), or when its bytes are valid UTF-8 and not all ASCII. Anything else is
 // Windows-1251, as a Windows editor writes it.
 QString Decode(QByteArrayView text) {
+    // Only the one mark at the start is dropped; what follows it is the file's text.
+    const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (text.startsWith(byteOrderMark))
-        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless)
-            .decode(text.sliced(byteOrderMark.size()));
+        return QStringDecoder(QStringDecoder::Utf8, flags).decode(text.sliced(byteOrderMark.size()));
     const bool allAscii =
         std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
     if (!allAscii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8, flags);
         const QString decoded = utf8.decode(text);
         if (!utf8.hasError())
             return decoded;

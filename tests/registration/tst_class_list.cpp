@@ -118,6 +118,8 @@ void ClassListTest::linesOfAFile_data() {
         << QByteArray("\xEF\xBB\xBF") + utf8 << QStringList{ivanovText, yolkinaText};
     QTest::newRow("the byte-order mark before ASCII names")
         << QByteArray("\xEF\xBB\xBF" "Ann\r\n") << QStringList{"Ann"};
+    QTest::newRow("only the first byte-order mark is dropped")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ann") << QStringList{QChar(0xFEFF) + QStringLiteral("Ann")};
     QTest::newRow("ASCII only is the same either way") << QByteArray("Ann\r\nBob")
                                                        << QStringList{"Ann", "Bob"};
     QTest::newRow("Windows-1251 that is not valid UTF-8")
