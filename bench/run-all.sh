@@ -90,21 +90,21 @@ row "title start-up to first frame, CPU" \
 row "title peak memory" \
     "${mem[title]} kB = $(ratio "${mem[title]}" "${mem[bare]}") x bare ${mem[bare]} kB" \
     "<= 1.3 x bare" "$(within "$(ratio "${mem[title]}" "${mem[bare]}")" 1.3)"
-row "program (4 screens) to first frame, wall" \
-    "${wall[program]} ms = $(ratio "${wall[program]}" "${wall[bare]}") x bare" "<= 1.3 x bare" \
-    "$(within "$(ratio "${wall[program]}" "${wall[bare]}")" 1.3)"
-row "program (4 screens) to first frame, CPU" \
-    "${cpu[program]} ms = $(ratio "${cpu[program]}" "${cpu[bare]}") x bare" "<= 1.3 x bare" \
-    "$(within "$(ratio "${cpu[program]}" "${cpu[bare]}")" 1.3)"
-row "program (4 screens) peak memory" \
-    "${mem[program]} kB = $(ratio "${mem[program]}" "${mem[bare]}") x bare" "<= 1.3 x bare" \
-    "$(within "$(ratio "${mem[program]}" "${mem[bare]}")" 1.3)"
-row "title tick CPU, median of 300 (p90)" "$tick ms ($tickP90 ms)" "< 0.5 ms" \
-    "$(below "$tick" 0.5)"
+row "program as main builds it, first frame, wall" \
+    "${wall[program]} ms = $(ratio "${wall[program]}" "${wall[bare]}") x bare" "<= 1.15 x bare" \
+    "$(within "$(ratio "${wall[program]}" "${wall[bare]}")" 1.15)"
+row "program as main builds it, first frame, CPU" \
+    "${cpu[program]} ms = $(ratio "${cpu[program]}" "${cpu[bare]}") x bare" "<= 1.15 x bare" \
+    "$(within "$(ratio "${cpu[program]}" "${cpu[bare]}")" 1.15)"
+row "program, 4 screens made, peak memory" \
+    "${mem[program]} kB = $(ratio "${mem[program]}" "${mem[bare]}") x bare" "<= 1.2 x bare" \
+    "$(within "$(ratio "${mem[program]}" "${mem[bare]}")" 1.2)"
+row "title tick CPU, median of 300 (p90)" "$tick ms ($tickP90 ms)" "< 0.3 ms (p90 < 0.5)" \
+    "$(below "$tick" 0.3)/$(below "$tickP90" 0.5)"
 row "  for scale: full-window repaint CPU" "$fullRepaint ms" "-" "-"
-row "title idle CPU over $idle s" "$idleShare % of a core" "< 1 %" "$(below "$idleShare" 1)"
+row "title idle CPU over $idle s" "$idleShare % of a core" "< 0.5 %" "$(below "$idleShare" 0.5)"
 row "Next to next task shown, median (p90)" "$nextMedian ms ($nextP90 ms), $nextTests tests" \
-    "-" "-"
+    "p90 < 3 ms" "$(below "$nextP90" 3)"
 row "  CPU per Next, median" "$nextCpu ms" "-" "-"
 row "class list of 100 000 lines read, median" "$readMedian ms" "< 500 ms" \
     "$(below "$readMedian" 500)"
