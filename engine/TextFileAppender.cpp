@@ -14,16 +14,12 @@
 namespace {
 
 // Qt's Windows-1251 encoder puts the byte 26 for a character the code page lacks, which is
-// Ctrl+Z, the end-of-file mark of class lists; such a character is written as "?" instead.
-QByteArray EncodeLine(const QString& line) {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes = encoder.encode(line);
-    if (!encoder.hasError())
-        return bytes;
-    // Rare (a list saved as UTF-8 with foreign letters): each character on its own, since an
-    // encoder keeps its error once it had one.
-    bytes.clear();
-    for (const char32_t codePoint : line.toUcs4()) {
+// Ctrl+Z, the end-of-file mark of class lists; such a character is written as "?" instead. Rare
+// (a list saved as UTF-8 with foreign letters), so it is done one character at a time, each with
+// an encoder of its own, since an encoder keeps its error once it had one.
+QByteArray EncodeWithQuestionMarks(const QString& text) {
+    QByteArray bytes;
+    for (const char32_t codePoint : text.toUcs4()) {
         QStringEncoder one("windows-1251");
         const QByteArray encoded = one.encode(QString::fromUcs4(&codePoint, 1));
         bytes += one.hasError() ? QByteArray("?") : encoded;
@@ -34,13 +30,15 @@ QByteArray EncodeLine(const QString& line) {
 } // namespace
 
 QByteArray EncodeLines(const QStringList& lines) {
-    QByteArray bytes;
+    QString text;
     for (QString line : lines) {
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        bytes += EncodeLine(line);
-        bytes += "\r\n";
+        text += line;
+        text += QStringLiteral("\r\n");
     }
-    return bytes;
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text);
+    return encoder.hasError() ? EncodeWithQuestionMarks(text) : bytes;
 }
 
 bool FitsWindows1251(const QString& text) {

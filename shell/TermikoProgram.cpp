@@ -38,6 +38,7 @@ void TermikoProgram::MakeFollowingScreens() {
     if (FollowingScreensMade())
         return;
     makingScheduled_ = true;
+    Form0.removeEventFilter(this); // the first frame is all it waited for
     const QRect geometry = Form0.geometry();
 
     // Registration opens over the title screen; Esc there brings the title screen back in front

@@ -31,7 +31,43 @@ private slots:
     void theLessonEndsWhileTheResultsAreUp_data();
     void theLessonEndsWhileTheResultsAreUp();
     void aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd();
+
+private:
+    // Starts termiko-ru in a working folder holding one class list of one pupil, with the user's
+    // data folder in `home`, and plays that pupil from the title screen to the results by Esc
+    // and Yes. The caller checks QTest::currentTestFailed() afterwards.
+    static void PlayOnePupilToTheResults(QProcess& termiko, const QString& folder,
+                                         const QString& home);
 };
+
+void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& folder,
+                                            const QString& home) {
+    {
+        QFile list(QDir(folder).filePath(QStringLiteral("8a.kl")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    termiko.setProcessEnvironment(environment);
+    termiko.setWorkingDirectory(folder);
+    termiko.start(QStringLiteral(TERMIKO_RU), {});
+    QVERIFY(termiko.waitForStarted());
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
+             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
+                            .arg(termiko.state() == QProcess::Running)
+                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
+    QTest::qWait(500);
+    Keys({QStringLiteral("space")});
+    QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
+    Keys({"Down", "Return", "Return", "Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Тест по астрономии №1")), "the test did not start");
+    Keys({"Escape"});
+    QVERIFY(WaitForWindow(QStringLiteral("Termiko")));
+    Keys({"Return"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Итог работы")), "Esc and Yes did not end the test");
+}
 
 void EndToEndTest::twoPupilsOneAfterTheOther_data() {
     QTest::addColumn<QString>("program");
@@ -167,35 +203,13 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     const QString resultsTitle = QStringLiteral("Итог работы");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    {
-        QFile list(folder.filePath(QStringLiteral("8a.kl")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
-    }
-    QProcess termiko;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Where the program would put what the folder refused: nothing should land there.
     QTemporaryDir home;
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    termiko.setProcessEnvironment(environment);
-    termiko.setWorkingDirectory(folder.path());
+    QProcess termiko;
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
-    termiko.start(QStringLiteral(TERMIKO_RU), {});
-    QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
-             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
-                            .arg(termiko.state() == QProcess::Running)
-                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
-    QTest::qWait(500);
-    Keys({QStringLiteral("space")});
-    QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
-    Keys({"Down", "Return", "Return", "Return"});
-    QVERIFY2(WaitForWindow(QStringLiteral("Тест по астрономии №1")), "the test did not start");
-    Keys({"Escape"});
-    QVERIFY(WaitForWindow(QStringLiteral("Termiko")));
-    Keys({"Return"});
-    QVERIFY2(WaitForWindow(resultsTitle), "Esc and Yes did not end the test");
+    PlayOnePupilToTheResults(termiko, folder.path(), home.path());
+    if (QTest::currentTestFailed())
+        return;
 
     if (ending == QLatin1String("xkill")) {
         const QStringList windows = XDoTool::VisibleWindows(XDoTool::TitlePattern(resultsTitle));
@@ -232,33 +246,11 @@ void EndToEndTest::aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Protokol")));
-    {
-        QFile list(folder.filePath(QStringLiteral("8a.kl")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
-    }
     QTemporaryDir home;
     QProcess termiko;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    termiko.setProcessEnvironment(environment);
-    termiko.setWorkingDirectory(folder.path());
-    termiko.start(QStringLiteral(TERMIKO_RU), {});
-    QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
-             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
-                            .arg(termiko.state() == QProcess::Running)
-                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
-    QTest::qWait(500);
-    Keys({QStringLiteral("space")});
-    QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
-    Keys({"Down", "Return", "Return", "Return"});
-    QVERIFY2(WaitForWindow(QStringLiteral("Тест по астрономии №1")), "the test did not start");
-    Keys({"Escape"});
-    QVERIFY(WaitForWindow(QStringLiteral("Termiko")));
-    Keys({"Return"});
-    QVERIFY2(WaitForWindow(QStringLiteral("Итог работы")), "Esc and Yes did not end the test");
+    PlayOnePupilToTheResults(termiko, folder.path(), home.path());
+    if (QTest::currentTestFailed())
+        return;
     Keys({"shift+Tab", "Return"});
     QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "no question about the protocol");
     Keys({"Tab", "Return"}); // No: back to the title, the block kept
