@@ -28,7 +28,9 @@ public:
     virtual void ShowStatus(int taskNo, int score, int attainable) = 0;
     // Task slot bar and score bar back to empty at the start of a test.
     virtual void ClearStatusBars() = 0;
+    // Empties the answer controls: no option chosen, no number typed.
     virtual void ClearAnswerArea() = 0;
+    // Shows the task's texts and exactly the answer controls its kind needs; the others go.
     virtual void ShowTask(const TestState& state) = 0;
     virtual void BringToFront() = 0;
 

@@ -557,9 +557,19 @@ void TTest::ShowTimeLeft(int timeLeft) {
     Edit1->setText(QString::number(timeLeft));
 }
 
+// A progress bar paints itself at once when its value changes, a paint pass of its own in the
+// middle of the change to the next task; held back, it is drawn in the pass with the rest.
+void TTest::WithBarPaintedLater(const std::function<void()>& change) {
+    ProgressBar1->setUpdatesEnabled(false);
+    change();
+    ProgressBar1->setUpdatesEnabled(true);
+    ProgressBar1->update();
+}
+
 void TTest::ShowStatus(int taskNo, int score, int attainable) {
     const TestScreenTexts& t = texts_.testScreen;
-    ProgressBar1->setValue(taskNo);
+    if (ProgressBar1->value() != taskNo)
+        WithBarPaintedLater([&] { ProgressBar1->setValue(taskNo); });
     Edit2->setText(QString::number(taskNo));
     TrackBar2->setValue(score);
     Edit4->setText(QString::number(score));
@@ -568,63 +578,53 @@ void TTest::ShowStatus(int taskNo, int score, int attainable) {
 
 void TTest::ClearStatusBars() {
     // Below its minimum the task bar shows empty.
-    ProgressBar1->reset();
+    WithBarPaintedLater([this] { ProgressBar1->reset(); });
     TrackBar2->setValue(0);
 }
 
 void TTest::ClearAnswerArea() {
+    // The controls are emptied here and shown or hidden by the task that follows: a control that
+    // comes up again in a window under the mouse asks the display where the pointer is, a round
+    // trip each, so the ones the next task needs too stay up. The task's texts are replaced by
+    // the next task's, and a text that stays the same is not painted again.
     for (int p = 1; p <= TestState::kMaxOptions; ++p) {
         CheckBoxes[p]->setChecked(false);
-        CheckBoxes[p]->hide();
         UncheckRadio(RadioButtons[p]);
-        RadioButtons[p]->hide();
     }
-    Label10->clear();
-    Label11->clear();
     NumEdit1->setText(QStringLiteral(" "));
     NumEdit2->setText(QStringLiteral(" "));
-    NumEdit1->hide();
-    NumEdit2->hide();
-    NumLabel1->hide();
-    NumLabel2->hide();
 }
 
 void TTest::ShowTask(const TestState& state) {
     Label10->setText(state.TaskText);
     Label11->setText(state.InstructionText);
+    const int kind = state.AnswerKind;
     const int count = std::clamp(state.OptionCount, 0, TestState::kMaxOptions);
-    switch (state.AnswerKind) {
-    case 0:
-    case 1:
-        for (int p = 1; p <= count; ++p) {
-            QAbstractButton* option = state.AnswerKind == 0
-                                          ? static_cast<QAbstractButton*>(CheckBoxes[p])
-                                          : static_cast<QAbstractButton*>(RadioButtons[p]);
-            option->setText(OptionCaption(p, state.OptionText[state.DisplayOrder[p]]));
-            option->show();
+    for (int p = 1; p <= TestState::kMaxOptions; ++p) {
+        const bool shown = p <= count && (kind == 0 || kind == 1);
+        if (shown) {
+            const QString caption = OptionCaption(p, state.OptionText[state.DisplayOrder[p]]);
+            (kind == 0 ? static_cast<QAbstractButton*>(CheckBoxes[p])
+                       : static_cast<QAbstractButton*>(RadioButtons[p]))
+                ->setText(caption);
         }
-        if (count > 0) {
-            if (state.AnswerKind == 0) {
-                CheckBoxes[1]->setFocus(Qt::OtherFocusReason);
-            } else {
-                RadioButtons[1]->setFocus(Qt::OtherFocusReason);
-                UncheckRadio(RadioButtons[1]);
-            }
+        CheckBoxes[p]->setVisible(shown && kind == 0);
+        RadioButtons[p]->setVisible(shown && kind == 1);
+    }
+    NumEdit1->setVisible(kind == 2 || kind == 3);
+    NumLabel1->setVisible(kind == 3);
+    NumEdit2->setVisible(kind == 3);
+    NumLabel2->setVisible(kind == 3);
+
+    if ((kind == 0 || kind == 1) && count > 0) {
+        if (kind == 0) {
+            CheckBoxes[1]->setFocus(Qt::OtherFocusReason);
+        } else {
+            RadioButtons[1]->setFocus(Qt::OtherFocusReason);
+            UncheckRadio(RadioButtons[1]);
         }
-        break;
-    case 2:
-        NumEdit1->show();
+    } else if (kind == 2 || kind == 3) {
         FocusNumberField(NumEdit1);
-        break;
-    case 3:
-        NumEdit1->show();
-        FocusNumberField(NumEdit1);
-        NumLabel1->show();
-        NumEdit2->show();
-        NumLabel2->show();
-        break;
-    default:
-        break;
     }
 }
 
@@ -645,7 +645,10 @@ void TTest::ResetIllustration() {
 
 void TTest::ShowGraphPicture(int kind) {
     SetBackground(Panel3, Qt::green);
-    illustration_.ShowGraph(GraphPicture(kind, texts_));
+    auto picture = graphPictures_.constFind(kind);
+    if (picture == graphPictures_.constEnd())
+        picture = graphPictures_.insert(kind, GraphPicture(kind, texts_));
+    illustration_.ShowGraph(*picture);
     ShowIllustration();
 }
 

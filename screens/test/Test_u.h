@@ -16,9 +16,12 @@
 #include "TestScreen.h"
 #include "TestState.h"
 
+#include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -148,7 +151,12 @@ public:
     QLabel* NumLabel2 = nullptr;
 
 private:
+    void WithBarPaintedLater(const std::function<void()>& change);
+
     Illustration illustration_;
+    // The graph pictures never change within an edition: each kind is drawn once, on first use,
+    // so a graph task shows as quickly as any other.
+    QHash<int, QImage> graphPictures_;
     TaskGeneratorSet generators_;
     TestEngine engine_;
     bool startArmed_ = false;

@@ -235,6 +235,55 @@ private slots:
         QCOMPARE(rig.screen.focusWidget(), rig.Radio(1));
     }
 
+    // The answer controls one task leaves up go when the next task is of another kind or has
+    // fewer options, and what the next task needs comes up empty, whatever came before it.
+    void shouldShowOnlyTheNextTasksControls_data() {
+        QTest::addColumn<int>("kindBefore");
+        QTest::addColumn<int>("countBefore");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::newRow("several, then one of fewer") << 0 << 6 << 1 << 3;
+        QTest::newRow("one, then several of more") << 1 << 3 << 0 << 5;
+        QTest::newRow("one, then one of fewer") << 1 << 7 << 1 << 4;
+        QTest::newRow("two numbers, then one option") << 3 << 0 << 1 << 2;
+        QTest::newRow("several, then one number") << 0 << 9 << 2 << 0;
+        QTest::newRow("two numbers, then one number") << 3 << 0 << 2 << 0;
+        QTest::newRow("one number, then two numbers") << 2 << 0 << 3 << 0;
+    }
+    void shouldShowOnlyTheNextTasksControls() {
+        QFETCH(int, kindBefore);
+        QFETCH(int, countBefore);
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        Rig rig;
+        rig.Show(kindBefore, countBefore);
+        // What the pupil left in the controls of the task before.
+        for (int p = 1; p <= countBefore; ++p) {
+            rig.CheckBox(p)->setChecked(true);
+            rig.Radio(p)->setChecked(true);
+        }
+        rig.NumEdit(1)->setText(QStringLiteral("12"));
+        rig.NumEdit(2)->setText(QStringLiteral("30"));
+
+        rig.Show(kind, count);
+        for (int p = 1; p <= TestState::kMaxOptions; ++p) {
+            QCOMPARE(rig.CheckBox(p)->isHidden(), !(kind == 0 && p <= count));
+            QCOMPARE(rig.Radio(p)->isHidden(), !(kind == 1 && p <= count));
+            QVERIFY(!rig.CheckBox(p)->isChecked());
+            QVERIFY(!rig.Radio(p)->isChecked());
+        }
+        QCOMPARE(rig.NumEdit(1)->isHidden(), kind < 2);
+        QCOMPARE(rig.NumEdit(2)->isHidden(), kind != 3);
+        QCOMPARE(rig.Find<QLabel>("NumLabel1")->isHidden(), kind != 3);
+        QCOMPARE(rig.Find<QLabel>("NumLabel2")->isHidden(), kind != 3);
+        QCOMPARE(rig.NumEdit(1)->text(), QStringLiteral(" "));
+        QCOMPARE(rig.NumEdit(2)->text(), QStringLiteral(" "));
+        QCOMPARE(rig.screen.focusWidget(),
+                 kind == 0   ? static_cast<QWidget*>(rig.CheckBox(1))
+                 : kind == 1 ? static_cast<QWidget*>(rig.Radio(1))
+                             : static_cast<QWidget*>(rig.NumEdit(1)));
+    }
+
     // Captions follow the shuffled display order: position p shows the option placed there.
     void shouldCaptionOptionsByDisplayOrder() {
         Rig rig;
