@@ -11,6 +11,7 @@
 // Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
 
 #include "EditionTexts.h"
+#include "FontConfigurationWarmUp.h"
 #include "RandomGenerator.h"
 #include "TermikoProgram.h"
 #include "Title_u.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -120,6 +122,10 @@ int main(int argc, char* argv[]) {
             idleSeconds = std::max(1, atoi(argv[++i]));
     }
 
+    // The program reads the font configuration while the application connects, as main does.
+    std::optional<FontConfigurationWarmUp> fontConfiguration;
+    if (program)
+        fontConfiguration.emplace();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Termiko"));
     const double appReady = WallMs();
@@ -129,6 +135,7 @@ int main(int argc, char* argv[]) {
     QWidget* shown = nullptr;
     TForm0* title = nullptr;
     if (program) {
+        fontConfiguration->Wait();
         wholeProgram = std::make_unique<TermikoProgram>(RussianTexts(), QStringLiteral("."));
         title = &wholeProgram->Title();
         shown = title;

@@ -4,7 +4,7 @@ set -euo pipefail
 
 # fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
 # the screens' sans family is drawn in.
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth xdotool
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev xvfb xauth xdotool
           fonts-liberation x11-utils dpkg-dev file desktop-file-utils
           clang libclang-rt-14-dev llvm-14
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools

@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "Edition.h"
+#include "FontConfigurationWarmUp.h"
 #include "MessageBoxes.h"
 #include "TermikoProgram.h"
 #include "TerminationSignals.h"
@@ -27,12 +28,14 @@ void SaveAtExit() {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
         return *answered;
+    FontConfigurationWarmUp fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Termiko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
     QApplication::setWindowIcon(AppIcon());
 
     const EditionTexts& texts = BuiltEdition();
+    fontConfiguration.Wait();
     TermikoProgram program(texts, QDir::currentPath());
 
     // Closing the title screen ends the program. The teacher hears of results that did not

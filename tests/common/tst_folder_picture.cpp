@@ -13,7 +13,7 @@
 
 namespace {
 
-QByteArray GoodBitmap() {
+QByteArray GoodPicture(const char* format = "BMP") {
     QImage image(64, 48, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -21,8 +21,12 @@ QByteArray GoodBitmap() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray GoodBitmap() {
+    return GoodPicture("BMP");
 }
 
 // A bitmap header that declares a picture of no pixels at all.
@@ -41,12 +45,20 @@ class FolderPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void shouldReadGoodBitmap() {
+    // A bitmap goes straight to the bitmap reader; a picture of another kind under a bitmap's
+    // name is still recognised by its content.
+    void shouldReadGoodPicture_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bitmap") << QByteArray("BMP");
+        QTest::newRow("PNG under a bitmap's name") << QByteArray("PNG");
+    }
+    void shouldReadGoodPicture() {
+        QFETCH(QByteArray, format);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bor6.bmp"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(GoodBitmap());
+        file.write(GoodPicture(format.constData()));
         file.close();
 
         const QImage tile = LoadFolderPicture(path);
