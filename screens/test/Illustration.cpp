@@ -19,6 +19,7 @@ Illustration::Illustration(QSize size) : canvas_(size, QImage::Format_RGB32) {
 }
 
 void Illustration::LoadDefaultPicture(const QString& path) {
+    drawn_ = Drawn::Other; // drawn over whatever was there
     defaultPicture_ = LoadFolderPicture(path);
     if (defaultPicture_.isNull()) {
         canvas_.fill(Qt::white);
@@ -27,16 +28,25 @@ void Illustration::LoadDefaultPicture(const QString& path) {
     Draw(defaultPicture_, kDefaultPictureAt);
 }
 
-void Illustration::Reset() {
+bool Illustration::Reset() {
+    if (drawn_ == Drawn::Reset)
+        return false;
     Whiten();
     if (!defaultPicture_.isNull())
         Draw(defaultPicture_, kDefaultPictureAt);
+    drawn_ = Drawn::Reset;
+    return true;
 }
 
-void Illustration::ShowGraph(const QImage& picture) {
+bool Illustration::ShowGraph(const QImage& picture) {
+    if (drawn_ == Drawn::Graph && drawnGraph_ == picture.cacheKey())
+        return false;
     Whiten();
     if (!picture.isNull())
         Draw(picture, QPoint(GraphPictureLeft(canvas_.width(), picture.width()), kGraphPictureTop));
+    drawn_ = Drawn::Graph;
+    drawnGraph_ = picture.cacheKey();
+    return true;
 }
 
 void Illustration::Whiten() {

@@ -15,10 +15,12 @@ public:
     // or anything in its place that is not a picture file, leaves a plain white illustration
     // for the whole test.
     void LoadDefaultPicture(const QString& path);
-    // Whitens the picture area and draws the default picture again.
-    void Reset();
+    // Whitens the picture area and draws the default picture again. Returns whether the canvas
+    // changed: drawn the same way twice in a row, it is left as it is.
+    bool Reset();
     // Whitens the picture area and draws a graph centred across the canvas, 4 pixels down.
-    void ShowGraph(const QImage& picture);
+    // Returns whether the canvas changed, as Reset does.
+    bool ShowGraph(const QImage& picture);
 
 private:
     void Whiten();
@@ -26,4 +28,8 @@ private:
 
     QImage canvas_;
     QImage defaultPicture_;
+    // What the canvas shows since the last drawing that made it whole: Reset and ShowGraph
+    // give the same canvas whatever came before them, so a repeat changes nothing.
+    enum class Drawn { Other, Reset, Graph } drawn_ = Drawn::Other;
+    qint64 drawnGraph_ = 0; // the cache key of the graph drawn last
 };

@@ -639,8 +639,8 @@ void TTest::LoadDefaultPicture(const QString& fileName) {
 }
 
 void TTest::ResetIllustration() {
-    illustration_.Reset();
-    ShowIllustration();
+    if (illustration_.Reset())
+        ShowIllustration();
 }
 
 void TTest::ShowGraphPicture(int kind) {
@@ -648,8 +648,8 @@ void TTest::ShowGraphPicture(int kind) {
     auto picture = graphPictures_.constFind(kind);
     if (picture == graphPictures_.constEnd())
         picture = graphPictures_.insert(kind, GraphPicture(kind, texts_));
-    illustration_.ShowGraph(*picture);
-    ShowIllustration();
+    if (illustration_.ShowGraph(*picture))
+        ShowIllustration();
 }
 
 void TTest::ShowIllustration() {

@@ -86,6 +86,58 @@ private slots:
         QCOMPARE(c.pixelColor(100, 260), QColor(Qt::blue));
     }
 
+    // Drawing the same way twice in a row gives the same canvas, so the repeat is skipped and
+    // says the canvas is unchanged; any other drawing in between makes it draw again.
+    // Steps: R reset, A and B two graphs, L the other default picture loaded.
+    void shouldSkipOnlyARepeat_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("lastChanged");
+        QTest::addColumn<QColor>("middle"); // at (100, 100), inside a graph, outside a default
+        QTest::addColumn<QColor>("defaultPicture"); // at (10, 5)
+        const QColor green(Qt::darkGreen), magenta(Qt::magenta), white(Qt::white);
+        const QColor blue(Qt::blue), yellow(Qt::yellow);
+        QTest::newRow("reset twice") << "RR" << false << white << green;
+        QTest::newRow("same graph twice") << "AA" << false << blue << blue;
+        QTest::newRow("reset, then a graph") << "RA" << true << blue << blue;
+        QTest::newRow("a graph, then reset") << "AR" << true << white << green;
+        QTest::newRow("one graph, then another") << "AB" << true << yellow << yellow;
+        QTest::newRow("a graph between two") << "ABA" << true << blue << blue;
+        QTest::newRow("a new default picture between resets") << "RLR" << true << white
+                                                                << magenta;
+    }
+    void shouldSkipOnlyARepeat() {
+        QFETCH(QString, steps);
+        QFETCH(bool, lastChanged);
+        QFETCH(QColor, middle);
+        QFETCH(QColor, defaultPicture);
+        QTemporaryDir dir;
+        const QString first = dir.filePath("1.Bmp");
+        const QString second = dir.filePath("2.Bmp");
+        QVERIFY(Marked(QSize(20, 10), Qt::darkGreen).save(first, "BMP"));
+        QVERIFY(Marked(QSize(20, 10), Qt::magenta).save(second, "BMP"));
+        const QImage graphA = Marked(QSize(230, 300), Qt::blue);
+        const QImage graphB = Marked(QSize(230, 300), Qt::yellow);
+        Illustration illustration(QSize(244, 274));
+        illustration.LoadDefaultPicture(first);
+
+        bool changed = false;
+        QImage before;
+        for (const QChar step : steps) {
+            before = illustration.canvas().copy();
+            if (step == u'R')
+                changed = illustration.Reset();
+            else if (step == u'L')
+                illustration.LoadDefaultPicture(second);
+            else
+                changed = illustration.ShowGraph(step == u'A' ? graphA : graphB);
+        }
+        QCOMPARE(changed, lastChanged);
+        if (!changed)
+            QCOMPARE(illustration.canvas(), before);
+        QCOMPARE(illustration.canvas().pixelColor(100, 100), middle);
+        QCOMPARE(illustration.canvas().pixelColor(10, 5), defaultPicture);
+    }
+
     // A graph is centred across the canvas, half a pixel dropped, 4 pixels from the top.
     void shouldCentreGraph_data() {
         QTest::addColumn<int>("canvasWidth");
