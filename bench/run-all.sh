@@ -56,7 +56,8 @@ for kind in bare title program; do
     mem[$kind]="$(median <<<"${mem[$kind]}")"
 done
 
-ticks="$(xrun "$title" --ticks 300 --idle "$idle")"
+# The title screen as the program shows it: the three hidden screens exist and idle too.
+ticks="$(xrun "$title" --program --ticks 300 --idle "$idle")"
 tick="$(field tick_cpu_ms_median <<<"$ticks")"
 tickP90="$(field tick_cpu_ms_p90 <<<"$ticks")"
 fullRepaint="$(field full_repaint_cpu_ms_median <<<"$ticks")"
