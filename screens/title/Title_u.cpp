@@ -202,8 +202,7 @@ void TForm0::resizeEvent(QResizeEvent*) {
 
 void TForm0::Timer2Timer() {
     animation_.Tick();
-    static const int xmode = qEnvironmentVariableIntValue("XMODE");
-    if (xmode != 2) for (TitleFrameStrip* strip : frameStrips_)
+    for (TitleFrameStrip* strip : frameStrips_)
         strip->update();
     if (tickerBand_->isHidden())
         tickerBand_->show();
