@@ -2,6 +2,7 @@
 // number fields, Enter and Esc, the countdown and the status strip, driven with key events.
 
 #include "EditionTexts.h"
+#include "PaintCounter.h"
 #include "Test_u.h"
 
 #include <QCheckBox>
@@ -685,6 +686,20 @@ private slots:
         QCOMPARE(rig.Find<QLineEdit>("Edit4")->text(), QStringLiteral("0"));
         QCOMPARE(rig.Find<QLabel>("Label7")->text(), QStringLiteral("(max 30)"));
         QCOMPARE(rig.Find<QLabel>("Label13")->text(), QStringLiteral("Тест проходит\n") + kPupil);
+    }
+
+    // The task bar moving on to the next slot is painted in the paint pass with the rest of the
+    // next task, not in a pass of its own in the middle of the change.
+    void shouldPaintTaskBarWithTheRest() {
+        Rig rig;
+        rig.Start();
+        auto* bar = rig.Find<QProgressBar>("ProgressBar1");
+        PaintCounter barPaints;
+        bar->installEventFilter(&barPaints);
+        rig.screen.ShowStatus(2, 5, 27);
+        QCOMPARE(barPaints.paints, 0);
+        QCOMPARE(bar->value(), 2);
+        QTRY_VERIFY(barPaints.paints > 0);
     }
 
     // A pupil who fails the first task of every slot ends on slot 4 of 4 with (max -7), when

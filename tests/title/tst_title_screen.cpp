@@ -3,6 +3,7 @@
 // and ending on a confirmed Esc.
 
 #include "EditionTexts.h"
+#include "PaintCounter.h"
 #include "RandomGenerator.h"
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
@@ -27,19 +28,6 @@
 #include <array>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Waits for the next modal box, notes its buttons and answers it with a key.
 class BoxAnswerer : public QObject {
