@@ -1,7 +1,7 @@
 #include "TermikoProgram.h"
 
-#include "FrontScreenGuard.h"
 #include "SaveBeforeExit.h"
+#include "ScreenStack.h"
 #include "Test_u.h"
 #include "Unit1.h"
 #include "kto_u.h"
@@ -40,10 +40,12 @@ void TermikoProgram::MakeFollowingScreens() {
     makingScheduled_ = true;
     Form0.removeEventFilter(this); // the first frame is all it waited for
     const QRect geometry = Form0.geometry();
+    stack_ = std::make_unique<ScreenStack>(Form0);
 
     // Registration opens over the title screen; Esc there brings the title screen back in front
-    // and leaves registration open behind it.
-    kto = std::make_unique<Tkto>(geometry, texts_);
+    // and leaves registration open behind it, as it is.
+    kto = std::make_unique<Tkto>(geometry, texts_, &Form0);
+    stack_->Add(*kto);
     connect(kto.get(), &Tkto::titleRequested, this, &TermikoProgram::ShowTitle);
 
     // The one test that runs at a time. The test screen starts a test when the registration
@@ -51,36 +53,30 @@ void TermikoProgram::MakeFollowingScreens() {
     EngineEnvironment environment = EngineEnvironment::System();
     environment.files = files_;
     Test = std::make_unique<TTest>(texts_, geometry, state_, random_, protocol_,
-                                   std::move(environment));
+                                   std::move(environment), &Form0);
+    stack_->Add(*Test);
     connect(kto.get(), &Tkto::pupilChosen, Test.get(), &TTest::HandOver);
 
     // The results screen follows the end of every test, hides the finished test's screen as
     // soon as it is active, and brings the title screen back once the protocol is saved.
-    Form1 = std::make_unique<TForm1>(geometry, texts_, protocol_, *files_);
+    Form1 = std::make_unique<TForm1>(geometry, texts_, protocol_, *files_, &Form0);
+    stack_->Add(*Form1);
     connect(Test.get(), &TTest::resultsReady, Form1.get(), &TForm1::ShowResults);
     connect(Form1.get(), &TForm1::activated, Test.get(), &QWidget::hide);
     connect(Form1.get(), &TForm1::closedToTitle, this, &TermikoProgram::ShowTitle);
-
-    // While a test runs or its results are shown, the title screen leads nowhere: a click on its
-    // margin, or a key there, brings that screen back.
-    frontScreenGuard_ = std::make_unique<FrontScreenGuard>(Form0, *Test, *Form1);
 }
 
-// Every way back to the title screen shows it in front, enabled and active.
+// Every way back to the title screen shows it in front, enabled, with the keyboard.
 void TermikoProgram::ShowTitle() {
-    Form0.setEnabled(true);
-    Form0.show();
-    Form0.raise();
-    Form0.activateWindow();
+    stack_->BringTitleToFront();
+    Form0.FormActivate();
 }
 
 void TermikoProgram::OpenRegistration() {
     MakeFollowingScreens();
-    if (frontScreenGuard_->BringBack())
-        return;
-    kto->show();
-    kto->raise();
-    kto->activateWindow();
+    // Only the title screen in front leads on to the registration.
+    if (!stack_->Front())
+        stack_->BringToFront(*kto);
 }
 
 QString TermikoProgram::SaveBeforeExit() {

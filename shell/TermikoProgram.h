@@ -2,7 +2,8 @@
 
 // The whole program as start-up builds it: the title screen first (it seeds the one random
 // generator and gives the others their place), then registration, test and results, wired into
-// the road of one pupil: title, registration, test, results, title again.
+// the road of one pupil: title, registration, test, results, title again. The title screen is
+// the program's one window; the other three are laid over it inside it (ScreenStack).
 //
 // Only the title screen is made before the first frame; the three screens that are hidden at
 // start-up are made right after it is painted, or at once if something needs them sooner (a
@@ -18,7 +19,7 @@
 #include <QStringList>
 #include <memory>
 
-class FrontScreenGuard;
+class ScreenStack;
 class TForm1;
 class TTest;
 class Tkto;
@@ -64,6 +65,6 @@ private:
     std::unique_ptr<Tkto> kto;
     std::unique_ptr<TTest> Test;
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<FrontScreenGuard> frontScreenGuard_;
+    std::unique_ptr<ScreenStack> stack_;
     bool makingScheduled_ = false;
 };

@@ -4,6 +4,7 @@
 #include "NextButtonPicture.h"
 #include "RegistrationLayout.h"
 #include "ScreenFonts.h"
+#include "ScreenWindow.h"
 #include "TextFileAppender.h"
 
 #include <QCloseEvent>
@@ -62,10 +63,10 @@ QFont Font(const QString& family) {
 } // namespace
 
 Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), texts_(texts.registration) {
+    : QWidget(parent, ScreenWindow::Flags(parent)), texts_(texts.registration) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("kto"));
-    // The title screen is the main window; closing this one only hides it.
+    // The title screen is the main window; closing this screen only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormCreate(titleGeometry);
 }
@@ -163,7 +164,7 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
 
     const RegistrationLayout l =
         LayOutRegistration(titleGeometry, Label3->sizeHint(), Label4->sizeHint());
-    setGeometry(l.window);
+    setGeometry(ScreenWindow::Place(l.window, parentWidget()));
     Label1->setGeometry(l.label1);
     Bevel1->setGeometry(l.bevel1);
     Label3->setGeometry(l.label3);

@@ -25,8 +25,9 @@ class Tkto : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden, placed once from the title screen's geometry.
-    Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent = nullptr);
+    // Created hidden, placed once from the title screen's geometry; laid over `title` inside it,
+    // or a window of its own without one.
+    Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* title = nullptr);
 
 signals:
     // Next: the pupil entry, "Surname Name (8a)", goes to the test screen, which starts the test.

@@ -4,6 +4,7 @@
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
 #include "ScreenFonts.h"
+#include "ScreenWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,14 +44,16 @@ QLabel* CenteredLabel(QWidget* parent, const QString& name, const QRect& box, co
 } // namespace
 
 TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-               DataFileWriter& files)
-    : QWidget(nullptr, Qt::FramelessWindowHint), texts_(texts), protocol_(protocol),
+               DataFileWriter& files, QWidget* title)
+    : QWidget(title, ScreenWindow::Flags(title)), texts_(texts), protocol_(protocol),
       protocolFile_(files, texts.results.separator) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts.results.windowTitle);
     const ResultsLayout layout = LayOutResults(titleGeometry);
-    setGeometry(layout.window);
+    setGeometry(ScreenWindow::Place(layout.window, title));
+    // Laid over the title screen, the screen paints its own background as its window did.
+    setAutoFillBackground(true);
 
     QFont gradeFont(QStringLiteral("Tahoma"));
     gradeFont.setPointSize(layout.gradeMessagePoints);
@@ -101,15 +104,7 @@ void TForm1::ShowResults(const QString& gradeMessage) {
     for (int i = 0; i < ListBox1->count(); ++i)
         ListBox1->item(i)->setSizeHint(QSize(0, 16));
     show();
-    raise();
-    activateWindow();
     FormActivate();
-    // The time may have run out while a box of the test was open; that box must stay in sight
-    // above this screen, or the pupil would face a screen that takes no input.
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        box->raise();
-        box->activateWindow();
-    }
 }
 
 void TForm1::FormActivate() {
@@ -144,7 +139,7 @@ bool TForm1::SaveProtocol() {
     while (!saved) {
         const QString question =
             texts_.results.protocolNotSaved.arg(QDir::toNativeSeparators(protocolFile_.Path()));
-        if (!MessageBoxes::AskYesNo(this, texts_.engine, question))
+        if (!MessageBoxes::AskYesNo(ScreenWindow::BoxParent(this), texts_.engine, question))
             break;
         saved = protocolFile_.Retry();
     }

@@ -19,8 +19,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Laid over `title` inside it, or a window of its own without one.
     TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-           DataFileWriter& files);
+           DataFileWriter& files, QWidget* title = nullptr);
 
     // The end of a test: the grade message and the protocol list, then the screen in front.
     void ShowResults(const QString& gradeMessage);

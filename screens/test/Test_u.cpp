@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "NumberFieldFilter.h"
 #include "ScreenFonts.h"
+#include "ScreenWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -172,8 +173,9 @@ bool IsEscape(const QKeyEvent* key) {
 } // namespace
 
 TTest::TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& state,
-             RandomGenerator& random, QStringList& protocol, EngineEnvironment environment)
-    : QWidget(nullptr, Qt::FramelessWindowHint), texts_(texts), state_(state),
+             RandomGenerator& random, QStringList& protocol, EngineEnvironment environment,
+             QWidget* title)
+    : QWidget(title, ScreenWindow::Flags(title)), texts_(texts), state_(state),
       layout_(MakeLayout(texts, titleGeometry)), illustration_(layout_.Image2.size()),
       generators_(TaskContext{state, random, texts, *this}),
       engine_(state, random, texts, *this, generators_, protocol, std::move(environment)) {
@@ -185,7 +187,7 @@ TTest::~TTest() = default;
 
 void TTest::FormCreate() {
     setWindowTitle(texts_.testScreen.windowTitle);
-    setGeometry(layout_.window);
+    setGeometry(ScreenWindow::Place(layout_.window, parentWidget()));
     setFont(PixelFont(kScreenFontPixels));
     SetBackground(this, palette().color(QPalette::Button));
 
@@ -424,10 +426,11 @@ void TTest::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
-void TTest::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+bool TTest::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    return handled;
 }
 
 void TTest::closeEvent(QCloseEvent* event) {
@@ -628,10 +631,9 @@ void TTest::ShowTask(const TestState& state) {
     }
 }
 
-void TTest::BringToFront() {
-    raise();
-    activateWindow();
-}
+// The hand-over has shown the screen; laid over the title screen it is in front already, and
+// made alone it is the only window of its test.
+void TTest::BringToFront() {}
 
 void TTest::LoadDefaultPicture(const QString& fileName) {
     illustration_.LoadDefaultPicture(engine_.DataFilePath(fileName));
@@ -657,19 +659,20 @@ void TTest::ShowIllustration() {
     Image2->show();
 }
 
-// The boxes of the test have no parent window: the end of the test disables this screen, also
-// while one of them is open (the time may run out behind it), and a box parented to a disabled
-// window would be disabled with it and could never be answered.
+// The boxes of the test belong to the one window, never to this screen: the end of the test
+// disables the screen, also while one of them is open (the time may run out behind it), and a
+// box of a disabled screen would be disabled with it and could never be answered.
 void TTest::ShowNotice(const QString& text) {
-    MessageBoxes::Notice(nullptr, texts_.engine, text);
+    MessageBoxes::Notice(ScreenWindow::BoxParent(this), texts_.engine, text);
 }
 
 bool TTest::AskYesNo(const QString& question) {
-    return MessageBoxes::AskYesNo(nullptr, texts_.engine, question);
+    return MessageBoxes::AskYesNo(ScreenWindow::BoxParent(this), texts_.engine, question);
 }
 
 void TTest::ReportInvalidNumber(const QString& text) {
-    MessageBoxes::Notice(nullptr, texts_.engine, texts_.engine.invalidNumber.arg(text));
+    MessageBoxes::Notice(ScreenWindow::BoxParent(this), texts_.engine,
+                         texts_.engine.invalidNumber.arg(text));
 }
 
 void TTest::ShowResults(const QString& gradeMessage) {

@@ -39,11 +39,12 @@ class TTest : public QWidget, public TestScreen {
     Q_OBJECT
 
 public:
-    // The window takes its bounds from the title screen's geometry. The engine, owned by the
-    // screen, works on the given state, random generator and protocol list.
+    // The screen takes its bounds from the title screen's geometry, laid over `title` inside it
+    // (or a window of its own without one). The engine, owned by the screen, works on the given
+    // state, random generator and protocol list.
     TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& state,
           RandomGenerator& random, QStringList& protocol,
-          EngineEnvironment environment = EngineEnvironment::System());
+          EngineEnvironment environment = EngineEnvironment::System(), QWidget* title = nullptr);
     ~TTest() override;
 
     // The registration's Next: the pupil line shows the pupil entry, the screen is enabled and
@@ -83,7 +84,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,13 +1,77 @@
-// The program as start-up builds it: the title screen alone before the first frame, the other
-// three screens right after it, and a key on the title screen served at once all the same.
+// The program as start-up builds it: one window, the title screen, with the registration, test
+// and results screens laid over it inside it. The title screen alone is made before the first
+// frame and the other three right after it; a key on the title screen is served at once all the
+// same. Keys go in through the window, as the display server hands them over, so they reach
+// whichever control has the keyboard.
 
 #include "EditionTexts.h"
+#include "ModalAnswerer.h"
 #include "TermikoProgram.h"
+#include "Test_u.h"
+#include "Unit1.h"
 #include "kto_u.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+namespace {
+
+// A working folder with one class list, made the current folder for the registration.
+class ClassroomFolder {
+public:
+    ClassroomFolder() : previous_(QDir::currentPath()) {
+        QFile list(folder_.filePath(QStringLiteral("8a.kl")));
+        if (list.open(QIODevice::WriteOnly))
+            list.write(QStringEncoder("windows-1251")
+                           .encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
+        QDir::setCurrent(folder_.path());
+    }
+    ~ClassroomFolder() { QDir::setCurrent(previous_); }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+// The program started and shown, with its screens made.
+class Running {
+public:
+    Running() : program(RussianTexts(), folder.Path()) {
+        program.Start();
+        if (QTest::qWaitForWindowActive(&program.Title()))
+            program.MakeFollowingScreens();
+    }
+
+    template <typename Screen> Screen* Find() {
+        return program.Title().template findChild<Screen*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // A key as the display server hands it to the window.
+    void Press(Qt::Key key) { QTest::keyClick(program.Title().windowHandle(), key); }
+    // The control that takes the keys the window is given.
+    QWidget* Keyboard() { return program.Title().focusWidget(); }
+    QString WindowTitle() { return program.Title().windowHandle()->title(); }
+
+    // From the title screen: the first list, its second name, Next.
+    void ChooseAPupil() {
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down,
+                            Qt::Key_Return, Qt::Key_Return})
+            Press(key);
+    }
+
+    ClassroomFolder folder;
+    TermikoProgram program;
+};
+
+} // namespace
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -15,8 +79,13 @@ class ProgramTest : public QObject {
 private slots:
     void theHiddenScreensAreMadeAfterTheFirstFrame();
     void aKeyBeforeThemOpensTheRegistrationAtOnce();
+    void shouldPlayAPupilInsideOneWindow();
+    void shouldKeepTheKeyboardWithTheScreenInFront_data();
+    void shouldKeepTheKeyboardWithTheScreenInFront();
+    void shouldHideARegistrationLeftOpenBehindTheTitle();
 };
 
+// The title screen is the only window; the other screens come as its hidden children.
 void ProgramTest::theHiddenScreensAreMadeAfterTheFirstFrame() {
     QTemporaryDir folder;
     TermikoProgram program(RussianTexts(), folder.path());
@@ -24,9 +93,15 @@ void ProgramTest::theHiddenScreensAreMadeAfterTheFirstFrame() {
     program.Start();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Title()));
     QTRY_VERIFY(program.FollowingScreensMade());
-    QVERIFY(!QApplication::topLevelWidgets().isEmpty());
-    for (QWidget* window : QApplication::topLevelWidgets())
-        QCOMPARE(window->isVisible(), window == &program.Title());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&program.Title()});
+    const QList<QWidget*> screens{program.Title().findChild<Tkto*>(),
+                                  program.Title().findChild<TTest*>(),
+                                  program.Title().findChild<TForm1*>()};
+    for (QWidget* screen : screens) {
+        QVERIFY(screen);
+        QVERIFY(!screen->isWindow());
+        QVERIFY(screen->isHidden());
+    }
 }
 
 void ProgramTest::aKeyBeforeThemOpensTheRegistrationAtOnce() {
@@ -34,12 +109,116 @@ void ProgramTest::aKeyBeforeThemOpensTheRegistrationAtOnce() {
     TermikoProgram program(RussianTexts(), folder.path());
     QTest::keyClick(&program.Title(), Qt::Key_Space);
     QVERIFY(program.FollowingScreensMade());
-    Tkto* registration = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* kto = qobject_cast<Tkto*>(window))
-            registration = kto;
+    auto* registration = program.Title().findChild<Tkto*>();
     QVERIFY(registration);
+    QVERIFY(registration->isVisibleTo(&program.Title()));
+}
+
+// Title, registration, test, results and the title again, each screen in front in turn at its
+// place inside the one window, with the keyboard and the window's title.
+void ProgramTest::shouldPlayAPupilInsideOneWindow() {
+    Running run;
+    auto* registration = run.Find<Tkto>();
+    auto* test = run.Find<TTest>();
+    auto* results = run.Find<TForm1>();
+    QVERIFY(registration && test && results);
+    const QRect inset = run.program.Title().rect().adjusted(50, 50, -49, -49);
+
+    run.Press(Qt::Key_Space);
     QVERIFY(registration->isVisible());
+    QCOMPARE(registration->geometry(), inset);
+    QCOMPARE(run.WindowTitle(), registration->windowTitle());
+    QVERIFY(registration->isAncestorOf(run.Keyboard()));
+
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return,
+                        Qt::Key_Return})
+        run.Press(key);
+    QVERIFY(registration->isHidden());
+    QVERIFY(test->isVisible());
+    QCOMPARE(run.WindowTitle(), test->windowTitle());
+    QVERIFY(test->isAncestorOf(run.Keyboard()));
+    QVERIFY(test->findChild<QLabel*>(QStringLiteral("Label13"))
+                ->text()
+                .endsWith(QStringLiteral("\nПетрова Анна (8a)")));
+
+    ModalAnswerer answerer({QStringLiteral("Да")});
+    run.Press(Qt::Key_Escape);
+    QTRY_VERIFY(results->isVisible());
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(test->isHidden());
+    QCOMPARE(results->geometry(), inset);
+    QCOMPARE(run.WindowTitle(), results->windowTitle());
+    QVERIFY(results->isAncestorOf(run.Keyboard()));
+
+    results->Button1->setFocus(Qt::TabFocusReason);
+    run.Press(Qt::Key_Return);
+    QVERIFY(results->isHidden());
+    QCOMPARE(run.WindowTitle(), run.program.Title().windowTitle());
+    QCOMPARE(run.Keyboard(), &run.program.Title());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&run.program.Title()});
+
+    // The next pupil starts afresh.
+    run.Press(Qt::Key_Space);
+    QVERIFY(registration->isVisible());
+}
+
+void ProgramTest::shouldKeepTheKeyboardWithTheScreenInFront_data() {
+    QTest::addColumn<bool>("resultsUp");
+    QTest::newRow("a test runs") << false;
+    QTest::newRow("its results are up") << true;
+}
+
+// A click on the title screen's margin, keys after it, and keys that a control lets through to
+// the title screen neither open the registration nor ask whether to end the program: the screen
+// in front keeps the keyboard.
+void ProgramTest::shouldKeepTheKeyboardWithTheScreenInFront() {
+    QFETCH(bool, resultsUp);
+    Running run;
+    run.ChooseAPupil();
+    auto* test = run.Find<TTest>();
+    QVERIFY(test->isVisible());
+    if (resultsUp) {
+        ModalAnswerer yes({QStringLiteral("Да")});
+        run.Press(Qt::Key_Escape);
+        QTRY_VERIFY(run.Find<TForm1>()->isVisible());
+    }
+    QWidget* front = resultsUp ? static_cast<QWidget*>(run.Find<TForm1>()) : test;
+
+    ModalAnswerer answerer;
+    QTest::mouseClick(&run.program.Title(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(front->isAncestorOf(run.Keyboard()));
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_F5, Qt::Key_Escape})
+        QTest::keyClick(&run.program.Title(), key);
+    if (resultsUp) // Esc on the focus catcher is let through by the button
+        run.Press(Qt::Key_Escape);
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts, QStringList());
+    QVERIFY(run.Find<Tkto>()->isHidden());
+    QVERIFY(front->isVisible());
+    QVERIFY(front->isAncestorOf(run.Keyboard()));
+    QCOMPARE(run.WindowTitle(), front->windowTitle());
+}
+
+// Esc in the names list brings the title screen in front and leaves the registration open
+// behind it: out of sight inside the window, not closed, and back at the next key.
+void ProgramTest::shouldHideARegistrationLeftOpenBehindTheTitle() {
+    Running run;
+    auto* registration = run.Find<Tkto>();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
+        run.Press(key);
+    auto* names = registration->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QCOMPARE(run.Keyboard(), names);
+    QCOMPARE(names->count(), 2);
+
+    run.Press(Qt::Key_Escape);
+    QVERIFY(registration->isHidden());
+    QCOMPARE(names->count(), 2); // hidden, not closed: closing would empty it
+    QCOMPARE(run.Keyboard(), &run.program.Title());
+    QCOMPARE(run.WindowTitle(), run.program.Title().windowTitle());
+
+    run.Press(Qt::Key_A);
+    QVERIFY(registration->isVisible());
+    QVERIFY(registration->isAncestorOf(run.Keyboard()));
 }
 
 QTEST_MAIN(ProgramTest)

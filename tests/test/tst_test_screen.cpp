@@ -732,7 +732,7 @@ private slots:
         rig.Start();
         rig.screen.Timer1Timer();
         const QStringList protocol = rig.protocol;
-        QEvent activation(QEvent::ActivationChange);
+        QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&rig.screen, &activation);
         rig.screen.FormActivate();
         rig.screen.hide();

@@ -1,0 +1,45 @@
+#pragma once
+
+// The screens inside the program's one window. The title screen is the window itself, full
+// screen, and keeps animating behind the others; registration, test and results are children
+// laid over it, and at most one of them is in front at a time (the test screen may stay up under
+// the results until those are active). Bringing a screen to the front shows it and tells it that
+// it is active, as a window of its own would be told; the title screen is in front when none of
+// them is shown.
+//
+// The keyboard stays with the screen in front: a key that reaches the title screen while another
+// screen is up (a click on its margin, a key a control let through) does nothing there, and the
+// focus goes back to that screen. No window is raised or activated: compositors may ignore both,
+// and inside one window neither is needed.
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+class ScreenStack : public QObject {
+public:
+    explicit ScreenStack(QWidget& title);
+
+    // A screen made as a child of the title screen, hidden; screens stack in the order added.
+    void Add(QWidget& screen);
+
+    // The screen in front, or null when it is the title screen.
+    QWidget* Front() const;
+
+    // Shows the screen in front of the title screen, with the keyboard, and activates it.
+    void BringToFront(QWidget& screen);
+
+    // Hides every other screen without closing it (a registration left open keeps its state)
+    // and gives the title screen the keyboard.
+    void BringTitleToFront();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FrontChanged();
+
+    QWidget& title_;
+    QList<QWidget*> screens_;
+};
