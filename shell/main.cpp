@@ -39,11 +39,12 @@ int main(int argc, char* argv[]) {
     TermikoProgram program(texts, QDir::currentPath());
 
     // Closing the title screen ends the program. The teacher hears of results that did not
-    // reach the working folder before the program goes.
+    // reach the working folder before the program goes, in a box over the window still up: a
+    // box of no window may open behind a full-screen one, out of sight.
     QObject::connect(&program, &TermikoProgram::closed, &app, [&] {
         const QString message = program.SaveBeforeExit();
         if (!message.isEmpty())
-            MessageBoxes::Notice(nullptr, texts.engine, message);
+            MessageBoxes::Notice(&program.Title(), texts.engine, message);
         QApplication::quit();
     });
     // The lesson's end, a logout or Ctrl+C: save, then end as if the title screen was closed.

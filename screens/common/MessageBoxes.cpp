@@ -19,6 +19,17 @@ QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& tex
     return box;
 }
 
+// The keyboard goes back to the window the box stood over. A window manager does that by itself
+// once the box is gone; on a bare X server nothing would, and the screen in front would take keys
+// without showing where they go (no focus frame, no text cursor).
+void ReturnToWindow(QWidget* parent) {
+    if (!parent)
+        return;
+    QWidget* window = parent->window();
+    if (window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+}
+
 } // namespace
 
 void Notice(QWidget* parent, const EngineTexts& texts, const QString& text) {
@@ -28,6 +39,7 @@ void Notice(QWidget* parent, const EngineTexts& texts, const QString& text) {
     box->setEscapeButton(yes);
     box->exec();
     delete box;
+    ReturnToWindow(parent);
 }
 
 bool AskYesNo(QWidget* parent, const EngineTexts& texts, const QString& question) {
@@ -39,6 +51,7 @@ bool AskYesNo(QWidget* parent, const EngineTexts& texts, const QString& question
     box->exec();
     const bool answeredYes = box->clickedButton() == yes;
     delete box;
+    ReturnToWindow(parent);
     return answeredYes;
 }
 

@@ -1,9 +1,11 @@
-// Pupil after pupil on a real X server: the built program is started in a fresh working folder
-// with a class list, two pupils are played through title, registration, test and results with
-// real key events, and the bytes of the results file and of "Protokol" are checked.
+// Pupil after pupil on a real display server, X11 or Wayland (see Desktop.h): the built program
+// is started in a fresh working folder with a class list, two pupils are played through title,
+// registration, test and results with real key events, and the bytes of the results file and of
+// "Protokol" are checked.
 
 #include "EditionTexts.h"
 #include "ResultsRecord.h"
+#include "Desktop.h"
 #include "WorkFiles.h"
 #include "XDoTool.h"
 
@@ -18,9 +20,35 @@
 #include <csignal>
 
 using WorkFiles::Cp1251Lines;
-using XDoTool::Keys;
-using XDoTool::WaitForWindow;
-using XDoTool::WindowShown;
+using Desktop::Keys;
+using Desktop::WaitForWindow;
+using Desktop::WindowShown;
+
+namespace {
+
+// The screen in front lies inside the one window at +50, +50 and ends 49 pixels short of the
+// right and bottom edges, its own background at its four corners and the title screen's dark
+// frame just outside them.
+QString InsetFault(const QImage& shot) {
+    if (shot.isNull())
+        return QStringLiteral("no picture of the screen");
+    const int w = shot.width();
+    const int h = shot.height();
+    const QPoint inside[4] = {{50, 50}, {w - 50, 50}, {50, h - 50}, {w - 50, h - 50}};
+    const QPoint outside[4] = {{49, 49}, {w - 49, 49}, {49, h - 49}, {w - 49, h - 49}};
+    const QColor background = shot.pixelColor(inside[0]);
+    for (int corner = 0; corner < 4; ++corner) {
+        const QColor in = shot.pixelColor(inside[corner]);
+        const QColor out = shot.pixelColor(outside[corner]);
+        if (in != background || in.lightness() < 200 || out.lightness() >= 200)
+            return QStringLiteral("corner %1: %2 inside, %3 outside")
+                .arg(corner)
+                .arg(in.name(), out.name());
+    }
+    return QString();
+}
+
+} // namespace
 
 class EndToEndTest : public QObject {
     Q_OBJECT
@@ -47,8 +75,7 @@ void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& fo
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = Desktop::ProgramEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
     termiko.setProcessEnvironment(environment);
     termiko.setWorkingDirectory(folder);
@@ -57,7 +84,7 @@ void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& fo
     QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
              qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
                             .arg(termiko.state() == QProcess::Running)
-                            .arg(QString::fromUtf8(XDoTool::VisibleTitles()))));
+                            .arg(QString::fromUtf8(Desktop::VisibleTitles()))));
     QTest::qWait(500);
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
@@ -97,9 +124,7 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     }
 
     QProcess termiko;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    termiko.setProcessEnvironment(environment);
+    termiko.setProcessEnvironment(Desktop::ProgramEnvironment());
     termiko.setWorkingDirectory(folder.path());
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
     termiko.start(program, {});
@@ -110,14 +135,22 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     // First pupil: the second name of the list, one answer, then Esc and Yes.
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(registrationTitle));
+    QTest::qWait(300);
+    QString fault = InsetFault(Desktop::Screenshot());
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("registration: ") + fault));
     Keys({"Down", "Return", "Down", "Return", "Return"});
     QVERIFY2(WaitForWindow(testTitle), "the test did not start");
+    QTest::qWait(300);
+    fault = InsetFault(Desktop::Screenshot());
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("test: ") + fault));
     Keys({"1", "Return", "Return"});
     Keys({"Escape"});
     QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to stop");
     Keys({"Return"});
     QVERIFY2(WaitForWindow(resultsTitle), "Esc and Yes did not end the test");
     QVERIFY(WaitForWindow(testTitle, false));
+    fault = InsetFault(Desktop::Screenshot());
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("results: ") + fault));
     Keys({"Return", "Escape", "a"}); // typed ahead: the results screen stays
     QVERIFY(WindowShown(resultsTitle));
     Keys({"shift+Tab", "Return"});
@@ -200,6 +233,8 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp_data() {
 // pupil pressed Next: the protocol block still reaches "Protokol", beside the results line.
 void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     QFETCH(QString, ending);
+    if (ending == QLatin1String("xkill") && Desktop::IsWayland())
+        QSKIP("xkill cuts an X client's connection; a Wayland compositor has no such tool");
     const QString resultsTitle = QStringLiteral("Итог работы");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -119,8 +119,8 @@ bool Monkey::Play(int count) {
             return false;
         if (untilCheck <= 0) {
             untilCheck = kCheckEvery;
-            if (!desktop_.Visible(TermikoDesktop::Title))
-                return Fail(QStringLiteral("the title screen is gone"));
+            if (desktop_.ProgramWindow().isEmpty())
+                return Fail(QStringLiteral("the program's window is gone"));
         }
         if (untilRoad <= 0) {
             untilRoad = kRoadEvery;
@@ -169,7 +169,7 @@ bool Monkey::EndProgram() {
             if (!PressEscape(Answer::Yes))
                 return false;
         } else if (desktop_.KeyReceiver() != TermikoDesktop::Title) {
-            desktop_.Focus(desktop_.WindowOf(TermikoDesktop::Title));
+            desktop_.Focus(desktop_.ProgramWindow());
         } else {
             // The title screen takes the keys: Esc, and Yes to its question.
             XDoTool::Run({QStringLiteral("key"), QStringLiteral("Escape")});

@@ -136,6 +136,13 @@ QString TermikoDesktop::WindowOf(Screen screen) const {
     return windows.isEmpty() ? QString() : windows.last();
 }
 
+QString TermikoDesktop::ProgramWindow() const {
+    for (Screen screen : {Title, Registration, Test, Results})
+        if (const QString window = WindowOf(screen); !window.isEmpty())
+            return window;
+    return QString();
+}
+
 bool TermikoDesktop::Visible(Screen screen) const {
     return !WindowOf(screen).isEmpty();
 }
@@ -145,14 +152,14 @@ QStringList TermikoDesktop::Boxes() const {
 }
 
 bool TermikoDesktop::MayBeExitQuestion(const QString& box) const {
-    // "window id # 0x200006": the window the box stands over. The boxes of the test have no
-    // owner among the screens; a box whose owner cannot be told counts as the exit question.
+    // "window id # 0x200006": the window the box stands over, named after the screen in front of
+    // it. A box whose owner cannot be told counts as the exit question.
     const QString owner = XDoTool::Property(box, QStringLiteral("WM_TRANSIENT_FOR"));
     const qsizetype hex = owner.indexOf(QLatin1String("0x"));
     bool ok = false;
     const qulonglong ownerId = hex < 0 ? 0 : owner.mid(hex + 2).toULongLong(&ok, 16);
-    const QString title = WindowOf(Title);
-    return !ok || title.isEmpty() || ownerId == title.toULongLong();
+    const Screen ownerScreen = ok ? ScreenOf(QString::number(ownerId)) : None;
+    return ownerScreen == Title || ownerScreen == None;
 }
 
 void TermikoDesktop::Focus(const QString& window) const {

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // What the monkey needs to know of the running program on the X server: which of its screens
-// takes the keys, which boxes are open and whose they are, and whether it still answers.
+// takes the keys, which boxes are open and whose they are, and whether it still answers. The
+// program is one window that carries the title of the screen in front, and its message boxes.
 class TermikoDesktop {
 public:
     enum Screen { None, Title, Registration, Test, Results, Box };
@@ -20,14 +21,17 @@ public:
     // under the pointer.
     Screen KeyReceiver() const;
 
+    // The program's window while that screen is in front of it.
     QString WindowOf(Screen screen) const;
     bool Visible(Screen screen) const;
+    // The program's window, whichever screen is in front.
+    QString ProgramWindow() const;
 
     // The message boxes on screen, newest last.
     QStringList Boxes() const;
 
-    // Whether the box may ask whether to end the program: it belongs to the title screen, or
-    // its owner cannot be told.
+    // Whether the box may ask whether to end the program: it was opened while the title screen
+    // was in front, or its owner cannot be told.
     bool MayBeExitQuestion(const QString& box) const;
 
     // Gives the keyboard focus to a window, as a click on it would.
