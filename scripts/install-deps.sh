@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
+# Installs the Debian packages the build, the program and the tests need, when missing. The
+# end-to-end test plays pupils on Xvfb and on a headless sway (wtype for keys, grim and
+# ImageMagick's import for pictures of the screen).
 set -euo pipefail
 
 # fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
@@ -8,7 +10,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           fonts-liberation x11-utils dpkg-dev file desktop-file-utils
           clang libclang-rt-14-dev llvm-14
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
-          lintian appstream help2man)
+          lintian appstream help2man
+          qt6-wayland sway wtype grim imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

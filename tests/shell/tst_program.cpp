@@ -6,7 +6,10 @@
 
 #include "EditionTexts.h"
 #include "ModalAnswerer.h"
+#include "PaintCounter.h"
 #include "TermikoProgram.h"
+#include "TitleFrameStrip.h"
+#include "TitleTickerBand.h"
 #include "Test_u.h"
 #include "Unit1.h"
 #include "kto_u.h"
@@ -83,6 +86,7 @@ private slots:
     void shouldKeepTheKeyboardWithTheScreenInFront_data();
     void shouldKeepTheKeyboardWithTheScreenInFront();
     void shouldHideARegistrationLeftOpenBehindTheTitle();
+    void shouldLeaveTheScreenInFrontAloneAtTicks();
 };
 
 // The title screen is the only window; the other screens come as its hidden children.
@@ -219,6 +223,30 @@ void ProgramTest::shouldHideARegistrationLeftOpenBehindTheTitle() {
     run.Press(Qt::Key_A);
     QVERIFY(registration->isVisible());
     QVERIFY(registration->isAncestorOf(run.Keyboard()));
+}
+
+// The title screen animates around a screen in front of it and leaves that screen alone: each
+// screen paints its own background, so the ticks paint the uncovered part of the frame, neither
+// the screen over the rest of it nor the running line's band, which the screen covers whole.
+void ProgramTest::shouldLeaveTheScreenInFrontAloneAtTicks() {
+    Running run;
+    TForm0& title = run.program.Title();
+    title.Timer2->stop();
+    run.Press(Qt::Key_Space);
+    auto* registration = run.Find<Tkto>();
+    QVERIFY(registration->isVisible());
+    PaintCounter screenPaints, framePaints, bandPaints;
+    registration->installEventFilter(&screenPaints);
+    for (TitleFrameStrip* strip : title.findChildren<TitleFrameStrip*>())
+        strip->installEventFilter(&framePaints);
+    title.findChild<TitleTickerBand*>()->installEventFilter(&bandPaints);
+    for (int tick = 0; tick < 20; ++tick) {
+        title.Timer2Timer();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(screenPaints.paints, 0);
+    QCOMPARE(bandPaints.paints, 0);
+    QVERIFY(framePaints.paints >= 20);
 }
 
 QTEST_MAIN(ProgramTest)
