@@ -39,6 +39,11 @@ void ScreenStack::BringTitleToFront() {
 // did, and the keyboard goes with it.
 void ScreenStack::FrontChanged() {
     QWidget* front = Front();
+    if (front != front_) {
+        keyboardFocusMoved_[front_] = title_.testAttribute(Qt::WA_KeyboardFocusChange);
+        title_.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocusMoved_.value(front, false));
+        front_ = front;
+    }
     if (QWindow* window = title_.windowHandle())
         window->setTitle(front ? front->windowTitle() : title_.windowTitle());
     if (!front)

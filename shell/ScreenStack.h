@@ -12,6 +12,7 @@
 // focus goes back to that screen. No window is raised or activated: compositors may ignore both,
 // and inside one window neither is needed.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -42,4 +43,8 @@ private:
 
     QWidget& title_;
     QList<QWidget*> screens_;
+    QWidget* front_ = nullptr; // the screen in front when last looked at; null for the title
+    // Whether keys have moved the focus on each screen (null: the title screen), so that the
+    // style draws focus frames there: a window keeps that of its own, and each screen was one.
+    QHash<QWidget*, bool> keyboardFocusMoved_;
 };

@@ -87,6 +87,7 @@ private slots:
     void shouldKeepTheKeyboardWithTheScreenInFront();
     void shouldHideARegistrationLeftOpenBehindTheTitle();
     void shouldLeaveTheScreenInFrontAloneAtTicks();
+    void shouldKeepEachScreensFocusFrameToItself();
 };
 
 // The title screen is the only window; the other screens come as its hidden children.
@@ -247,6 +248,28 @@ void ProgramTest::shouldLeaveTheScreenInFrontAloneAtTicks() {
     QCOMPARE(screenPaints.paints, 0);
     QCOMPARE(bandPaints.paints, 0);
     QVERIFY(framePaints.paints >= 20);
+}
+
+// The style draws focus frames once keys have moved the focus. Each screen was a window of its
+// own that kept that to itself: the test screen comes up without frames after a registration
+// worked by keys, and the registration has them again when it comes back.
+void ProgramTest::shouldKeepEachScreensFocusFrameToItself() {
+    Running run;
+    const auto framesShown = [&run] {
+        return run.program.Title().testAttribute(Qt::WA_KeyboardFocusChange);
+    };
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
+        run.Press(key);
+    QVERIFY(framesShown()); // Enter moved the focus to the names
+    run.Press(Qt::Key_Escape);
+    QVERIFY(!framesShown());
+    run.Press(Qt::Key_Space);
+    QVERIFY(framesShown());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return,
+                        Qt::Key_Return})
+        run.Press(key);
+    QVERIFY(run.Find<TTest>()->isVisible());
+    QVERIFY(!framesShown());
 }
 
 QTEST_MAIN(ProgramTest)
