@@ -1,5 +1,6 @@
 #include "ClassList.h"
 
+#include "NameText.h"
 #include "RegularFile.h"
 
 #include <QByteArray>
@@ -20,10 +21,12 @@ constexpr char CtrlZ = 26;
 // Windows-1251, as a Windows editor writes it.
 QString Decode(QByteArrayView text) {
     // Only the one mark at the start is dropped; what follows it is the file's text.
-    const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+    const auto flags =
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (text.startsWith(byteOrderMark))
-        return QStringDecoder(QStringDecoder::Utf8, flags).decode(text.sliced(byteOrderMark.size()));
+        return QStringDecoder(QStringDecoder::Utf8, flags)
+            .decode(text.sliced(byteOrderMark.size()));
     const bool allAscii =
         std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
     if (!allAscii) {
@@ -112,11 +115,11 @@ QStringList Lines(const QByteArray& bytes) {
 }
 
 QString ListEntry(int number, const QString& line) {
-    return QString::number(number) + QStringLiteral(". ") + line;
+    return QString::number(number) + QStringLiteral(". ") + NameText::OneLine(line);
 }
 
 QString FileText(const QString& path) {
-    return QFileInfo(path).fileName() + QStringLiteral(", ");
+    return NameText::OneLine(QFileInfo(path).fileName()) + QStringLiteral(", ");
 }
 
 QString ClassName(const QString& fileText) {

@@ -30,8 +30,8 @@ struct Contents {
 };
 
 // The class list files of a folder: names only, ordinary and read-only files (or links to one
-// inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to letter case (ties in case order, so the order is
-// fixed).
+// inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to
+// letter case (ties in case order, so the order is fixed).
 QStringList ListFiles(const QString& folder);
 
 // Reads the lines of a class list file or an open device. A name that is not a regular file in
@@ -47,10 +47,11 @@ Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 // Windows itself converts it, so it goes back into the results file as the same byte.
 QStringList Lines(const QByteArray& bytes);
 
-// "3. Surname Name" for the third line.
+// "3. Surname Name" for the third line. The name is shown as NameText::OneLine makes it, and the
+// pupil entry built from it is the same one line.
 QString ListEntry(int number, const QString& line);
 
-// The file's name without its folder, followed by ", ": "8a.kl, ".
+// The file's name without its folder, as one line, followed by ", ": "8a.kl, ".
 QString FileText(const QString& path);
 
 // The file text up to its first full stop: "8a" for "8a.kl, ", "8" for "8.A.kl, ".

@@ -116,12 +116,15 @@ void ClassListTest::linesOfAFile_data() {
         << utf8 << QStringList{ivanovText, yolkinaText};
     QTest::newRow("UTF-8 with the byte-order mark, which is dropped")
         << QByteArray("\xEF\xBB\xBF") + utf8 << QStringList{ivanovText, yolkinaText};
-    QTest::newRow("the byte-order mark before ASCII names")
-        << QByteArray("\xEF\xBB\xBF" "Ann\r\n") << QStringList{"Ann"};
+    QTest::newRow("the byte-order mark before ASCII names") << QByteArray("\xEF\xBB\xBF"
+                                                                          "Ann\r\n")
+                                                            << QStringList{"Ann"};
     QTest::newRow("only the first byte-order mark is dropped")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ann") << QStringList{QChar(0xFEFF) + QStringLiteral("Ann")};
-    QTest::newRow("ASCII only is the same either way") << QByteArray("Ann\r\nBob")
-                                                       << QStringList{"Ann", "Bob"};
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "Ann")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("Ann")};
+    QTest::newRow("ASCII only is the same either way")
+        << QByteArray("Ann\r\nBob") << QStringList{"Ann", "Bob"};
     QTest::newRow("Windows-1251 that is not valid UTF-8")
         << (ivanov + "\r\n" + yolkina) << QStringList{ivanovText, yolkinaText};
     QTest::newRow("UTF-8 cut in its last character is Windows-1251")
@@ -130,7 +133,8 @@ void ClassListTest::linesOfAFile_data() {
         << QStringLiteral("Ўладзімір\r\nKovács Ödön\r\n").toUtf8()
         << QStringList{QStringLiteral("Ўладзімір"), QStringLiteral("Kovács Ödön")};
     QTest::newRow("Ctrl+Z ends a UTF-8 file too")
-        << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF" << QStringList{QStringLiteral("Ёлкин")};
+        << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF"
+        << QStringList{QStringLiteral("Ёлкин")};
 }
 
 // Lines end with CR LF or LF, Ctrl+Z ends the file, and nothing is trimmed or skipped.
@@ -248,6 +252,26 @@ void ClassListTest::derivedTexts_data() {
                                                  << "7v.kl, "
                                                  << "7v"
                                                  << " Ann  (7v)";
+    QTest::newRow("line separators in a name make no second line")
+        << "/w/8a.kl" << 4
+        << QStringLiteral("Петров Пётр (8a)") + QChar(0x2028) + QStringLiteral("Ваша оценка 10")
+        << QStringLiteral("4. Петров Пётр (8a) Ваша оценка 10") << "8a.kl, "
+        << "8a" << QStringLiteral("Петров Пётр (8a) Ваша оценка 10 (8a)");
+    QTest::newRow("a CR kept in the line is shown as a blank") << "/w/8a.kl" << 1 << "An\rn"
+                                                               << "1. An n"
+                                                               << "8a.kl, "
+                                                               << "8a"
+                                                               << "An n (8a)";
+    QTest::newRow("a right-to-left override is dropped")
+        << "/w/8a.kl" << 1 << QChar(0x202E) + QStringLiteral("Ann") << "1. Ann"
+        << "8a.kl, "
+        << "8a"
+        << "Ann (8a)";
+    QTest::newRow("an escape sequence in the file name") << "/w/8\x1b[2J.kl" << 1 << "Ann"
+                                                         << "1. Ann"
+                                                         << "8?[2J.kl, "
+                                                         << "8?[2J"
+                                                         << "Ann (8?[2J)";
     QTest::newRow("Cyrillic file and name")
         << QStringLiteral("/w/8б.kl") << 1 << QStringLiteral("Иванов Пётр")
         << QStringLiteral("1. Иванов Пётр") << QStringLiteral("8б.kl, ") << QStringLiteral("8б")
@@ -306,7 +330,8 @@ void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
 void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("8a.kl")), "Ann\r\nBob\r\n");
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
     QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
     const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
@@ -319,8 +344,8 @@ void ClassListTest::readingStopsAtTheSizeCap_data() {
     QTest::addColumn<int>("lines");
     const QByteArray line("Ann\r\n"); // 5 bytes
     QTest::newRow("at the cap") << line.repeated(20) << int(ClassList::ReadStatus::Read) << 20;
-    QTest::newRow("one byte over") << line.repeated(20) + "B"
-                                   << int(ClassList::ReadStatus::TooLarge) << 0;
+    QTest::newRow("one byte over")
+        << line.repeated(20) + "B" << int(ClassList::ReadStatus::TooLarge) << 0;
     QTest::newRow("Ctrl+Z before the cap, garbage after")
         << line.repeated(2) + "\x1a" + QByteArray(100000, 'x') << int(ClassList::ReadStatus::Read)
         << 2;
