@@ -118,6 +118,18 @@ QString ListEntry(int number, const QString& line) {
     return QString::number(number) + QStringLiteral(". ") + NameText::OneLine(line);
 }
 
+Entries Offered(const QStringList& lines) {
+    Entries offered;
+    offered.entries.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).size() > NameText::kMaxNameLength)
+            ++offered.tooLong;
+        else
+            offered.entries.append(ListEntry(int(i + 1), lines.at(i)));
+    }
+    return offered;
+}
+
 QString FileText(const QString& path) {
     return NameText::OneLine(QFileInfo(path).fileName()) + QStringLiteral(", ");
 }

@@ -51,6 +51,15 @@ QStringList Lines(const QByteArray& bytes);
 // pupil entry built from it is the same one line.
 QString ListEntry(int number, const QString& line);
 
+// What the names list offers of a file's lines: each line's entry, numbered by its line in the
+// file, except a line longer than NameText::kMaxNameLength, which is no name and is only counted.
+// Such a line would freeze the screens that show it and swell every file it is written to.
+struct Entries {
+    QStringList entries;
+    qsizetype tooLong = 0;
+};
+Entries Offered(const QStringList& lines);
+
 // The file's name without its folder, as one line, followed by ", ": "8a.kl, ".
 QString FileText(const QString& path);
 

@@ -3,6 +3,7 @@
 
 #include "ClassList.h"
 #include "HostileFolder.h"
+#include "NameText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -57,6 +58,8 @@ private slots:
     void aFileThatCannotBeOpenedGivesNothing_data();
     void aFileThatCannotBeOpenedGivesNothing();
     void aReadErrorKeepsTheWholeLinesBeforeIt();
+    void onlyNamesUpToTheCapAreOffered_data();
+    void onlyNamesUpToTheCapAreOffered();
     void derivedTexts_data();
     void derivedTexts();
     void onlyOrdinaryClassListFilesAreOffered();
@@ -216,6 +219,33 @@ void ClassListTest::aReadErrorKeepsTheWholeLinesBeforeIt() {
     QCOMPARE(contents.status, ClassList::ReadStatus::ReadError);
     QCOMPARE(contents.lines, (QStringList{"Ann", "Bob"}));
     QCOMPARE(contents.errorText, QStringLiteral("sector not found"));
+}
+
+void ClassListTest::onlyNamesUpToTheCapAreOffered_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("tooLong");
+    const QString atCap(NameText::kMaxNameLength, QLatin1Char('a'));
+    const QString overCap = atCap + QLatin1Char('b');
+    QTest::newRow("a name at the cap is offered")
+        << QStringList{"Ann", atCap} << QStringList{"1. Ann", "2. " + atCap} << 0;
+    QTest::newRow("one character over is not, and the entries keep their line numbers")
+        << QStringList{"Ann", overCap, "Bob"} << QStringList{"1. Ann", "3. Bob"} << 1;
+    QTest::newRow("one enormous line")
+        << QStringList{QString(7900000, QLatin1Char('x'))} << QStringList{} << 1;
+    QTest::newRow("the cap counts characters, not bytes")
+        << QStringList{QString(NameText::kMaxNameLength, QChar(0x0416))}
+        << QStringList{"1. " + QString(NameText::kMaxNameLength, QChar(0x0416))} << 0;
+}
+
+// A line longer than any name is not offered; the other names keep the number of their line.
+void ClassListTest::onlyNamesUpToTheCapAreOffered() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, entries);
+    QFETCH(int, tooLong);
+    const ClassList::Entries offered = ClassList::Offered(lines);
+    QCOMPARE(offered.entries, entries);
+    QCOMPARE(offered.tooLong, tooLong);
 }
 
 void ClassListTest::derivedTexts_data() {
