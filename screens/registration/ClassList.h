@@ -40,11 +40,12 @@ Contents Read(const QString& path);
 Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 
 // The lines a file of these bytes holds. The bytes are Windows-1251, or UTF-8 when they start
-// with its byte-order mark or are valid UTF-8 and not all ASCII. Lines end with CR LF or a bare
-// LF; a CR elsewhere is part of the name; a Ctrl+Z ends the file; a line end after the last line
-// adds no empty line.
-// Nothing is trimmed. The byte 0x98, which Windows-1251 leaves undefined, becomes U+0098, as
-// Windows itself converts it, so it goes back into the results file as the same byte.
+// with its byte-order mark or are valid UTF-8 and not all ASCII; in a file that is neither, a
+// line that is valid UTF-8 and not all ASCII by itself is read as UTF-8. Lines end with CR LF or a
+// bare LF; a CR elsewhere is part of the name; a Ctrl+Z ends the file; a line end after the last
+// line adds no empty line. Nothing is trimmed. The byte 0x98, which Windows-1251 leaves undefined,
+// becomes U+0098, as Windows itself converts it, so it goes back into the results file as the same
+// byte.
 QStringList Lines(const QByteArray& bytes);
 
 // "3. Surname Name" for the third line. The name is shown as NameText::OneLine makes it, and the

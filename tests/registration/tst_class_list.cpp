@@ -135,6 +135,14 @@ void ClassListTest::linesOfAFile_data() {
     QTest::newRow("Belarusian and Hungarian letters in UTF-8")
         << QStringLiteral("Ўладзімір\r\nKovács Ödön\r\n").toUtf8()
         << QStringList{QStringLiteral("Ўладзімір"), QStringLiteral("Kovács Ödön")};
+    // A list in two encodings: each line is read in its own when the whole is not UTF-8.
+    QTest::newRow("a UTF-8 list with one Windows-1251 line added by hand")
+        << (ivanovText + QStringLiteral("\r\n")).toUtf8() + yolkina + "\r\n" +
+               QStringLiteral("Ўладзімір\r\n").toUtf8()
+        << QStringList{ivanovText, yolkinaText, QStringLiteral("Ўладзімір")};
+    QTest::newRow("a Windows-1251 list with one UTF-8 line")
+        << ivanov + "\n" + yolkinaText.toUtf8() + "\nAnn"
+        << QStringList{ivanovText, yolkinaText, "Ann"};
     QTest::newRow("Ctrl+Z ends a UTF-8 file too")
         << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF"
         << QStringList{QStringLiteral("Ёлкин")};
