@@ -143,6 +143,7 @@ EditionTexts MakeBelarusianTexts() {
     r.fileTooLarge = QStringLiteral("Файл \"%1\" занадта вялікі для спісу класа.");
     r.notInCodePage = QStringLiteral(
         "Знакі, якіх няма ў кадыроўцы Windows-1251, будуць запісаны ў файлы як \"?\".");
+    r.linesTooLong = QStringLiteral("радкі даўжэйшыя за %1 знакаў не паказаны: %2.");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

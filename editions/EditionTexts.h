@@ -157,6 +157,7 @@ struct RegistrationTexts {
     QString choicePrefix;     // status line before the file text and entry once a name is chosen
     QString fileTooLarge;     // status line for a class list over the size cap; %1 is its name
     QString notInCodePage;    // added to the choice when the name has letters the files cannot hold
+    QString linesTooLong;     // added to the file text: lines over %1 characters, %2 of them, not offered
     QString fileListHint;
     QString namesListHint;
     QString help; // Label6

@@ -145,6 +145,7 @@ EditionTexts MakeRussianTexts() {
     r.fileTooLarge = QStringLiteral("Файл \"%1\" слишком велик для списка класса.");
     r.notInCodePage = QStringLiteral(
         "Знаки, которых нет в кодировке Windows-1251, будут записаны в файлы как \"?\".");
+    r.linesTooLong = QStringLiteral("строки длиннее %1 знаков не показаны: %2.");
     r.fileListHint =
         QStringLiteral("Выкарыстоўваючы мыш (ці курсорныя клавішы), выдзеліце патрэбны файл.");
     r.namesListHint = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "TestEngine.h"
 
+#include "NameText.h"
 #include "NumberConversion.h"
 #include "ResultsRecord.h"
 #include "Scoring.h"
@@ -11,8 +12,8 @@
 #include <cmath>
 
 EngineEnvironment EngineEnvironment::System() {
-    return {[] { return QDateTime::currentDateTime(); },
-            [] { return QSysInfo::machineHostName(); }, QStringLiteral("."), nullptr};
+    return {[] { return QDateTime::currentDateTime(); }, [] { return QSysInfo::machineHostName(); },
+            QStringLiteral("."), nullptr};
 }
 
 TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
@@ -38,7 +39,8 @@ void TestEngine::StartTest(const QString& pupilLabelCaption) {
     s.TaskNo = 1;
     s.Attainable = TestState::kTotalPoints;
     s.Score = 0;
-    s.StudentName = pupilLabelCaption;
+    // Shown on three screens and written to both files: one plain line, whatever the list held.
+    s.StudentName = NameText::OneLine(pupilLabelCaption);
     screen_.ShowPupilLabel(texts_.engine.pupilLabelHeading + QLatin1Char('\n') + s.StudentName);
     screen_.ClearStatusBars();
     s.ChainPos = 0;
@@ -204,7 +206,8 @@ void TestEngine::FinishTest() {
     const QString resultsFile = ResultsFileName(outcome.computerName);
     // A line that cannot be written now is kept and tried again before the next pupil's lines
     // and at the program's end.
-    const bool saved = environment_.files->Append(resultsFile, {ResultsLine(texts_.engine, outcome)});
+    const bool saved =
+        environment_.files->Append(resultsFile, {ResultsLine(texts_.engine, outcome)});
 
     protocol_ << SummaryLine(texts_.engine, outcome);
     s.Finished = 1;

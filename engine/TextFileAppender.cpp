@@ -1,5 +1,7 @@
 #include "TextFileAppender.h"
 
+#include "NameText.h"
+
 #include <QFile>
 #include <QStringEncoder>
 #include <QThread>
@@ -31,9 +33,8 @@ QByteArray EncodeWithQuestionMarks(const QString& text) {
 
 QByteArray EncodeLines(const QStringList& lines) {
     QString text;
-    for (QString line : lines) {
-        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text += line;
+    for (const QString& line : lines) {
+        text += NameText::OneLine(line);
         text += QStringLiteral("\r\n");
     }
     QStringEncoder encoder("windows-1251");

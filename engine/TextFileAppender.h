@@ -21,9 +21,11 @@
 bool AppendLines(const QString& path, const QStringList& lines,
                  std::chrono::milliseconds lockWait = std::chrono::seconds(3));
 
-// The bytes AppendLines writes for these lines. A line feed inside a line (a computer may
-// report a name with one) is written as a blank, so each line stays one line of the file, and a
-// character Windows-1251 cannot hold is written as "?".
+// The bytes AppendLines writes for these lines. Each line is written as NameText::OneLine makes
+// it: a line end inside a line (a computer may report a name with one, a class list may hold a
+// bare CR, which a Windows editor shows as a line break) is written as a blank, so each line stays
+// one line of the file, and no control character reaches the file raw. A character Windows-1251
+// cannot hold is written as "?".
 QByteArray EncodeLines(const QStringList& lines);
 
 // Whether Windows-1251 holds every character of the text.

@@ -6,18 +6,44 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+namespace {
+
+// The standard error stream is often a terminal, and a file name in a shared folder may hold an
+// escape sequence that would set its title or clear its screen, a line end that fakes a message
+// of ours or a direction override that turns it around. Such characters are printed as \xHH or
+// \uHHHH, so the teacher sees what is there and the terminal does nothing.
+QString ForTerminal(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        const bool direction = u == 0x061C || u == 0x200E || u == 0x200F ||
+                               (u >= 0x2028 && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (control)
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (direction)
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 int CsvCommand::run(const QString& folder, QIODevice& out, QIODevice& err) {
     ResultsFolder results(folder);
     const FolderScan scan = results.scan();
     if (!scan.readable) {
         err.write(QCoreApplication::translate("CsvCommand", "%1: the folder cannot be read\n")
-                      .arg(folder)
+                      .arg(ForTerminal(folder))
                       .toLocal8Bit());
         return FolderUnreadable;
     }
     out.write(CsvWriter::document(scan.records));
     for (const StrayLine& s : scan.strays)
-        err.write((s.computer + QLatin1Char(':') + QString::number(s.line) +
+        err.write((ForTerminal(s.computer) + QLatin1Char(':') + QString::number(s.line) +
                    QLatin1String(": not a results line\n"))
                       .toLocal8Bit());
     if (scan.strayCount > scan.strays.size())
@@ -25,8 +51,8 @@ int CsvCommand::run(const QString& folder, QIODevice& out, QIODevice& err) {
                       .arg(scan.strayCount - scan.strays.size())
                       .toLocal8Bit());
     for (const SkippedFile& f : scan.skipped)
-        err.write(
-            (f.name + QLatin1String(": ") + ResultsFolder::reasonText(f.reason) + QLatin1Char('\n'))
-                .toLocal8Bit());
+        err.write((ForTerminal(f.name) + QLatin1String(": ") + ResultsFolder::reasonText(f.reason) +
+                   QLatin1Char('\n'))
+                      .toLocal8Bit());
     return 0;
 }

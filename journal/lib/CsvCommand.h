@@ -5,7 +5,8 @@
 class QIODevice;
 
 // `termiko-journal --csv [FOLDER]`: the CSV of all results of the folder on out, each stray
-// line on err as "COMPUTER:LINE: not a results line". Returns the exit status: 0 when the
+// line on err as "COMPUTER:LINE: not a results line", control characters of a name shown as
+// \xHH or \uHHHH and never sent raw. Returns the exit status: 0 when the
 // folder could be read, 2 when it could not.
 class CsvCommand {
 public:

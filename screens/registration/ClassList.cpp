@@ -1,5 +1,6 @@
 #include "ClassList.h"
 
+#include "NameText.h"
 #include "RegularFile.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace ClassList {
 
@@ -15,24 +17,51 @@ namespace {
 
 constexpr char CtrlZ = 26;
 
+bool AllAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+
+// The bytes as UTF-8, when they are valid UTF-8 and not all ASCII.
+std::optional<QString> AsUtf8(QByteArrayView bytes) {
+    if (AllAscii(bytes))
+        return std::nullopt;
+    // Only the one mark at the start of a file is dropped; one further on is text.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                  QStringConverter::Flag::ConvertInitialBom);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
 // A list typed in a Linux editor is UTF-8: it is read as such when it starts with the byte-order
-// mark (which is dropped), or when its bytes are valid UTF-8 and not all ASCII. Anything else is
-// Windows-1251, as a Windows editor writes it.
+// mark (which is dropped), or when its bytes are valid UTF-8 and not all ASCII. A list that is
+// neither is Windows-1251, as a Windows editor writes it, except the lines of it that are UTF-8
+// by themselves: a Windows list with a name added in a Linux editor, or a UTF-8 list with one
+// typed in on Windows, shows every name readably.
 QString Decode(QByteArrayView text) {
-    // Only the one mark at the start is dropped; what follows it is the file's text.
-    const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (text.startsWith(byteOrderMark))
-        return QStringDecoder(QStringDecoder::Utf8, flags).decode(text.sliced(byteOrderMark.size()));
-    const bool allAscii =
-        std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
-    if (!allAscii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, flags);
-        const QString decoded = utf8.decode(text);
-        if (!utf8.hasError())
-            return decoded;
+        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom)
+            .decode(text.sliced(byteOrderMark.size()));
+    if (std::optional<QString> whole = AsUtf8(text))
+        return *whole;
+    QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
+    QString decoded;
+    decoded.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf('\n', start);
+        const qsizetype next = lf < 0 ? text.size() : lf + 1;
+        const QByteArrayView line = text.sliced(start, next - start);
+        if (std::optional<QString> utf8 = AsUtf8(line))
+            decoded += *utf8;
+        else
+            decoded += windows1251.decode(line);
+        start = next;
     }
-    return QStringDecoder("windows-1251").decode(text);
+    return decoded;
 }
 
 } // namespace
@@ -112,11 +141,23 @@ QStringList Lines(const QByteArray& bytes) {
 }
 
 QString ListEntry(int number, const QString& line) {
-    return QString::number(number) + QStringLiteral(". ") + line;
+    return QString::number(number) + QStringLiteral(". ") + NameText::OneLine(line);
+}
+
+Entries Offered(const QStringList& lines) {
+    Entries offered;
+    offered.entries.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).size() > NameText::kMaxNameLength)
+            ++offered.tooLong;
+        else
+            offered.entries.append(ListEntry(int(i + 1), lines.at(i)));
+    }
+    return offered;
 }
 
 QString FileText(const QString& path) {
-    return QFileInfo(path).fileName() + QStringLiteral(", ");
+    return NameText::OneLine(QFileInfo(path).fileName()) + QStringLiteral(", ");
 }
 
 QString ClassName(const QString& fileText) {

@@ -30,8 +30,8 @@ struct Contents {
 };
 
 // The class list files of a folder: names only, ordinary and read-only files (or links to one
-// inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to letter case (ties in case order, so the order is
-// fixed).
+// inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to
+// letter case (ties in case order, so the order is fixed).
 QStringList ListFiles(const QString& folder);
 
 // Reads the lines of a class list file or an open device. A name that is not a regular file in
@@ -40,17 +40,28 @@ Contents Read(const QString& path);
 Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 
 // The lines a file of these bytes holds. The bytes are Windows-1251, or UTF-8 when they start
-// with its byte-order mark or are valid UTF-8 and not all ASCII. Lines end with CR LF or a bare
-// LF; a CR elsewhere is part of the name; a Ctrl+Z ends the file; a line end after the last line
-// adds no empty line.
-// Nothing is trimmed. The byte 0x98, which Windows-1251 leaves undefined, becomes U+0098, as
-// Windows itself converts it, so it goes back into the results file as the same byte.
+// with its byte-order mark or are valid UTF-8 and not all ASCII; in a file that is neither, a
+// line that is valid UTF-8 and not all ASCII by itself is read as UTF-8. Lines end with CR LF or a
+// bare LF; a CR elsewhere is part of the name; a Ctrl+Z ends the file; a line end after the last
+// line adds no empty line. Nothing is trimmed. The byte 0x98, which Windows-1251 leaves undefined,
+// becomes U+0098, as Windows itself converts it, so it goes back into the results file as the same
+// byte.
 QStringList Lines(const QByteArray& bytes);
 
-// "3. Surname Name" for the third line.
+// "3. Surname Name" for the third line. The name is shown as NameText::OneLine makes it, and the
+// pupil entry built from it is the same one line.
 QString ListEntry(int number, const QString& line);
 
-// The file's name without its folder, followed by ", ": "8a.kl, ".
+// What the names list offers of a file's lines: each line's entry, numbered by its line in the
+// file, except a line longer than NameText::kMaxNameLength, which is no name and is only counted.
+// Such a line would freeze the screens that show it and swell every file it is written to.
+struct Entries {
+    QStringList entries;
+    qsizetype tooLong = 0;
+};
+Entries Offered(const QStringList& lines);
+
+// The file's name without its folder, as one line, followed by ", ": "8a.kl, ".
 QString FileText(const QString& path);
 
 // The file text up to its first full stop: "8a" for "8a.kl, ", "8" for "8.A.kl, ".

@@ -1,6 +1,7 @@
 #include "kto_u.h"
 
 #include "ClassList.h"
+#include "NameText.h"
 #include "NextButtonPicture.h"
 #include "RegistrationLayout.h"
 #include "ScreenFonts.h"
@@ -244,20 +245,19 @@ void Tkto::FileListBox1Click() {
     if (contents.status == ClassList::ReadStatus::CannotOpen)
         return;
     if (contents.status == ClassList::ReadStatus::TooLarge) {
-        Label5->setText(texts_.fileTooLarge.arg(selected.first()->text()));
+        Label5->setText(texts_.fileTooLarge.arg(NameText::OneLine(selected.first()->text())));
         return;
     }
     Label4->setEnabled(true);
     ChosenFile = ClassList::FileText(path);
-    Label5->setText(texts_.fileReadPrefix + ChosenFile);
-
-    QStringList entries;
-    entries.reserve(contents.lines.size());
-    for (qsizetype i = 0; i < contents.lines.size(); ++i)
-        entries.append(ClassList::ListEntry(int(i + 1), contents.lines.at(i)));
+    const ClassList::Entries offered = ClassList::Offered(contents.lines);
+    QString status = texts_.fileReadPrefix + ChosenFile;
+    if (offered.tooLong > 0)
+        status += texts_.linesTooLong.arg(NameText::kMaxNameLength).arg(offered.tooLong);
+    Label5->setText(status);
     {
         const QSignalBlocker blocker(ListBox1);
-        ListBox1->addItems(entries);
+        ListBox1->addItems(offered.entries);
     }
     if (contents.status == ClassList::ReadStatus::ReadError) {
         reportingError_ = true;

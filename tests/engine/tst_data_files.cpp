@@ -36,7 +36,7 @@ bool AppendUnderSizeLimit(const QString& path, const QStringList& lines, rlim_t 
     const pid_t child = ::fork();
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limit{sizeLimit, sizeLimit};
+        const struct rlimit limit { sizeLimit, sizeLimit };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::_exit(AppendLines(path, lines) ? 0 : 1);
     }
@@ -59,6 +59,8 @@ private slots:
     void aWriteThatComesUpShortLeavesTheFileAsItWas();
     void aFileLockedByAnotherComputerIsAFailureAfterTheWait();
     void aLineFeedInsideALineStaysOneLine();
+    void noControlCharacterReachesTheFileRaw_data();
+    void noControlCharacterReachesTheFileRaw();
     void lettersTheCodePageLacksBecomeQuestionMarks_data();
     void lettersTheCodePageLacksBecomeQuestionMarks();
     void keptBlocksGoOutInOrderInFrontOfTheNext();
@@ -171,15 +173,53 @@ void DataFilesTest::aFileLockedByAnotherComputerIsAFailureAfterTheWait() {
 
 // A computer may report a name with a line feed; the summary line holding it stays one line.
 void DataFilesTest::aLineFeedInsideALineStaysOneLine() {
-    QCOMPARE(EncodeLines({QStringLiteral("a\nb"), QStringLiteral("c")}), QByteArray("a b\r\nc\r\n"));
+    QCOMPARE(EncodeLines({QStringLiteral("a\nb"), QStringLiteral("c")}),
+             QByteArray("a b\r\nc\r\n"));
+}
+
+void DataFilesTest::noControlCharacterReachesTheFileRaw_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a bare CR, which a Windows editor shows as a line break")
+        << QStringLiteral("Ann\rLee") << QByteArray("Ann Lee");
+    QTest::newRow("a CR LF inside a line")
+        << QStringLiteral("Ann\r\nLee") << QByteArray("Ann  Lee");
+    QTest::newRow("vertical tab, form feed and NEL")
+        << QStringLiteral("a\vb\fc") + QChar(0x85) + QStringLiteral("d") << QByteArray("a b c d");
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x2029)
+        << QByteArray("a b ");
+    QTest::newRow("NUL") << QStringLiteral("A") + QChar(0) + QStringLiteral("n")
+                         << QByteArray("A?n");
+    QTest::newRow("an escape sequence that sets a terminal's title")
+        << QStringLiteral("\x1b]0;x\x07\x1b[2J") << QByteArray("?]0;x??[2J");
+    QTest::newRow("DEL and a C1 control")
+        << QStringLiteral("a\x7f") + QChar(0x9B) + QStringLiteral("b") << QByteArray("a??b");
+    QTest::newRow("direction controls are dropped")
+        << QChar(0x202E) + QStringLiteral("ab") + QChar(0x2066) + QChar(0x200F) +
+               QStringLiteral("c")
+        << QByteArray("abc");
+    QTest::newRow("a tab stays") << QStringLiteral("\tAnn ") << QByteArray("\tAnn ");
+    QTest::newRow("U+0098 goes back as the byte 0x98 it was read from")
+        << QStringLiteral("A") + QChar(0x98) + QStringLiteral("n") << QByteArray("A\x98n");
+}
+
+// Whatever a class list or a computer's name holds, each line stays one line of the file and
+// writes no control character that would break it in an editor or drive a terminal.
+void DataFilesTest::noControlCharacterReachesTheFileRaw() {
+    QFETCH(QString, line);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(EncodeLines({line, QStringLiteral("next")}), bytes + "\r\nnext\r\n");
 }
 
 void DataFilesTest::lettersTheCodePageLacksBecomeQuestionMarks_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("Belarusian") << QStringLiteral("Ўладзімір і") << QByteArray("\xA1\xEB\xE0\xE4\xE7\xB3\xEC\xB3\xF0 \xB3") << true;
-    QTest::newRow("Hungarian") << QStringLiteral("Kovács Ödön") << QByteArray("Kov?cs ?d?n") << false;
+    QTest::newRow("Belarusian") << QStringLiteral("Ўладзімір і")
+                                << QByteArray("\xA1\xEB\xE0\xE4\xE7\xB3\xEC\xB3\xF0 \xB3") << true;
+    QTest::newRow("Hungarian") << QStringLiteral("Kovács Ödön") << QByteArray("Kov?cs ?d?n")
+                               << false;
     QTest::newRow("beside Cyrillic") << QStringLiteral("őў") << QByteArray("?\xA2") << false;
     QTest::newRow("outside the basic plane") << QStringLiteral("A😀B") << QByteArray("A?B") << false;
 }

@@ -50,6 +50,8 @@ private slots:
 
     void gradeIsRaisedByChanceOnlyAtBandTops();
     void resultsFileGetsOneLinePerTest();
+    void aNameCannotFakeTheGradeOrBreakTheFiles_data();
+    void aNameCannotFakeTheGradeOrBreakTheFiles();
     void resultsThatCannotBeWrittenAreReported_data();
     void resultsThatCannotBeWrittenAreReported();
     void finishActsOncePerTestAndNeverBeforeTheFirst();
@@ -83,7 +85,8 @@ void EngineFlowTest::startTestResetsCountersAndShufflesTopics() {
     QList<int> topics{s.TopicPlan[1], s.TopicPlan[2], s.TopicPlan[3], s.TopicPlan[4]};
     std::sort(topics.begin(), topics.end());
     QCOMPARE(topics, QList<int>({1, 2, 3, 4}));
-    QVERIFY(rig.screen.calls.first().contains(QRegularExpression("^LoadDefaultPicture [123]\\.Bmp$")));
+    QVERIFY(
+        rig.screen.calls.first().contains(QRegularExpression("^LoadDefaultPicture [123]\\.Bmp$")));
     QCOMPARE(rig.recording.positions, QStringList{"3:0"});
 
     // A second test for the next pupil starts from scratch.
@@ -223,10 +226,14 @@ void EngineFlowTest::twoNumbersCombineWithTheSignOfTheFirst_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<double>("combined");
-    QTest::newRow("minus 5 and 30") << "-5" << "30" << -5.5;
-    QTest::newRow("5 and minus 30") << "5" << "-30" << 4.5;
-    QTest::newRow("both blank count as 0") << " " << " " << 0.0;
-    QTest::newRow("only the second") << " -" << "90" << 1.5;
+    QTest::newRow("minus 5 and 30") << "-5"
+                                    << "30" << -5.5;
+    QTest::newRow("5 and minus 30") << "5"
+                                    << "-30" << 4.5;
+    QTest::newRow("both blank count as 0") << " "
+                                           << " " << 0.0;
+    QTest::newRow("only the second") << " -"
+                                     << "90" << 1.5;
 }
 
 void EngineFlowTest::twoNumbersCombineWithTheSignOfTheFirst() {
@@ -245,8 +252,8 @@ void EngineFlowTest::twoNumbersCombineWithTheSignOfTheFirst() {
         rig.protocol.clear();
         rig.engine.EvaluateAnswer(a);
         QCOMPARE(rig.state.Score, answer == combined ? 4 : 0);
-        QCOMPARE(rig.protocol.contains(QStringLiteral("мин ") + first), first.trimmed() != "" &&
-                                                                           first != " -");
+        QCOMPARE(rig.protocol.contains(QStringLiteral("мин ") + first),
+                 first.trimmed() != "" && first != " -");
         QCOMPARE(rig.protocol.contains(QStringLiteral("с ") + second), second != " ");
     }
 }
@@ -257,11 +264,26 @@ void EngineFlowTest::unconvertibleNumberLeavesTheTaskAsItWas_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("rejected");
     QTest::addColumn<QString>("lastLine");
-    QTest::newRow("two decimal marks") << 2 << "1,5,2" << " " << "1,5,2" << "Ответ";
-    QTest::newRow("lone minus") << 2 << "-" << " " << "-" << "Ответ";
-    QTest::newRow("emptied field") << 2 << "" << " " << "" << "Ответ";
-    QTest::newRow("exponent without digits") << 2 << "1e" << " " << "1e" << "Ответ";
-    QTest::newRow("second of two fields") << 3 << "7" << "1e" << "1e" << "мин 7";
+    QTest::newRow("two decimal marks") << 2 << "1,5,2"
+                                       << " "
+                                       << "1,5,2"
+                                       << "Ответ";
+    QTest::newRow("lone minus") << 2 << "-"
+                                << " "
+                                << "-"
+                                << "Ответ";
+    QTest::newRow("emptied field") << 2 << ""
+                                   << " "
+                                   << ""
+                                   << "Ответ";
+    QTest::newRow("exponent without digits") << 2 << "1e"
+                                             << " "
+                                             << "1e"
+                                             << "Ответ";
+    QTest::newRow("second of two fields") << 3 << "7"
+                                          << "1e"
+                                          << "1e"
+                                          << "мин 7";
 }
 
 void EngineFlowTest::unconvertibleNumberLeavesTheTaskAsItWas() {
@@ -447,10 +469,11 @@ void EngineFlowTest::resultsFileGetsOneLinePerTest() {
     rig.state.Score = 22;
     rig.state.TimeLeft = 169;
     rig.engine.FinishTest();
-    const QString first = QStringLiteral(
-        "Иванов Иван (8a) 2002-5-7 9:5; балл:22 из 30; время:431 из 600; оценка:8");
+    const QString first =
+        QStringLiteral("Иванов Иван (8a) 2002-5-7 9:5; балл:22 из 30; время:431 из 600; оценка:8");
     QCOMPARE(rig.ResultsFileBytes(), Cp1251Lines({first}));
-    QCOMPARE(rig.screen.gradeMessage, QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
+    QCOMPARE(rig.screen.gradeMessage,
+             QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
     QCOMPARE(rig.protocol.last(), QStringLiteral("Иванов Иван (8a) 2002-5-7 9:5 KLASS-3. Оценка "
                                                  "8. Баллы 22. Время 431 секунд."));
 
@@ -463,6 +486,46 @@ void EngineFlowTest::resultsFileGetsOneLinePerTest() {
              Cp1251Lines({first, QStringLiteral("Пятрова Алеся (8b) 2002-11-12 14:30; балл:5 из "
                                                 "30; время:600 из 600; оценка:2")}));
     QVERIFY(rig.screen.notices.isEmpty());
+}
+
+void EngineFlowTest::aNameCannotFakeTheGradeOrBreakTheFiles_data() {
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("shown");
+    const QChar lineSeparator(0x2028);
+    QTest::newRow("line separators that add a grade of 10")
+        << QStringLiteral("Петров Пётр (8a)") + lineSeparator + QStringLiteral("Тест окончен!") +
+               lineSeparator + QStringLiteral("Ваша оценка 10")
+        << QStringLiteral("Петров Пётр (8a) Тест окончен! Ваша оценка 10");
+    QTest::newRow("paragraph separator and line feed")
+        << QStringLiteral("Петров") + QChar(0x2029) + QStringLiteral("Пётр\n(8a)")
+        << QStringLiteral("Петров Пётр (8a)");
+    QTest::newRow("a bare CR") << QStringLiteral("Петров\rПётр (8a)")
+                               << QStringLiteral("Петров Пётр (8a)");
+    QTest::newRow("right-to-left override and isolates")
+        << QChar(0x202E) + QStringLiteral("Петров") + QChar(0x2067) + QStringLiteral(" Пётр") +
+               QChar(0x2069) + QStringLiteral(" (8a)")
+        << QStringLiteral("Петров Пётр (8a)");
+    QTest::newRow("NUL and an escape sequence")
+        << QStringLiteral("Пет") + QChar(0) + QStringLiteral("ров \x1b]0;owned\x07\x1b[2J (8a)")
+        << QStringLiteral("Пет?ров ?]0;owned??[2J (8a)");
+}
+
+// A name is shown and written as one line, left to right: the grade message keeps its three
+// lines with the real grade last, and the results line and the summary line stay one line each.
+void EngineFlowTest::aNameCannotFakeTheGradeOrBreakTheFiles() {
+    QFETCH(QString, pupil);
+    QFETCH(QString, shown);
+    EngineRig rig;
+    rig.StartWithFirstTopic(1, pupil);
+    rig.state.Score = 0;
+    rig.engine.FinishTest();
+    QCOMPARE(rig.screen.gradeMessage, shown + QStringLiteral("\nТест окончен!\nВаша оценка 0"));
+    QVERIFY(rig.protocol.last().startsWith(shown + QLatin1Char(' ')));
+    const QByteArray bytes = rig.ResultsFileBytes();
+    QVERIFY(bytes.startsWith(Cp1251Lines({shown}).chopped(2) + ' '));
+    QCOMPARE(bytes.count('\r'), 1);
+    QCOMPARE(bytes.count('\n'), 1);
+    QVERIFY(!bytes.contains('\x1b') && !bytes.contains('\0'));
 }
 
 void EngineFlowTest::resultsThatCannotBeWrittenAreReported_data() {

@@ -16,6 +16,8 @@ private slots:
     void quotesFields_data();
     void quotesFields();
     void ordersByTimeComputerAndLine();
+    void fileNamesNeverDriveTheTerminal_data();
+    void fileNamesNeverDriveTheTerminal();
 };
 
 void TestJournalCsv::quotesFields_data() {
@@ -65,6 +67,34 @@ void TestJournalCsv::ordersByTimeComputerAndLine() {
         pupils.append(QString::fromUtf8(lines[i].split(',').value(1)));
     QCOMPARE(pupils, (QStringList{u"Early"_s, u"Same-A"_s, u"Same-A2"_s, u"Same-B"_s, u"Late"_s}));
     QVERIFY(err.data().isEmpty());
+}
+
+void TestJournalCsv::fileNamesNeverDriveTheTerminal_data() {
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("escape sequences that set the title and clear the screen")
+        << u"PC\x1b]0;owned\x07\x1b[2J"_s << QByteArray("PC\\x1b]0;owned\\x07\\x1b[2J");
+    QTest::newRow("a CR that overwrites the line")
+        << u"PC\rall fine"_s << QByteArray("PC\\x0dall fine");
+    QTest::newRow("a line feed that fakes a line")
+        << u"PC\nall fine"_s << QByteArray("PC\\x0aall fine");
+    QTest::newRow("a right-to-left override") << u"PC\u202E1"_s << QByteArray("PC\\u202e1");
+}
+
+// A results file's name goes to the standard error stream with its stray lines; whatever the
+// name holds, the terminal gets no control character but the line ends of the messages.
+void TestJournalCsv::fileNamesNeverDriveTheTerminal() {
+    QFETCH(QString, computer);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    QVERIFY(
+        WriteLines(dir.filePath(computer),
+                   {u"not a results line"_s, RussianLine(u"Ann (8)"_s, u"2024-3-1 9:0"_s, 2, 1)}));
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
+    QCOMPARE(err.data(), shown + ":1: not a results line\n");
 }
 
 QTEST_GUILESS_MAIN(TestJournalCsv)

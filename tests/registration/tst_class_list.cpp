@@ -3,6 +3,7 @@
 
 #include "ClassList.h"
 #include "HostileFolder.h"
+#include "NameText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -57,6 +58,8 @@ private slots:
     void aFileThatCannotBeOpenedGivesNothing_data();
     void aFileThatCannotBeOpenedGivesNothing();
     void aReadErrorKeepsTheWholeLinesBeforeIt();
+    void onlyNamesUpToTheCapAreOffered_data();
+    void onlyNamesUpToTheCapAreOffered();
     void derivedTexts_data();
     void derivedTexts();
     void onlyOrdinaryClassListFilesAreOffered();
@@ -116,12 +119,15 @@ void ClassListTest::linesOfAFile_data() {
         << utf8 << QStringList{ivanovText, yolkinaText};
     QTest::newRow("UTF-8 with the byte-order mark, which is dropped")
         << QByteArray("\xEF\xBB\xBF") + utf8 << QStringList{ivanovText, yolkinaText};
-    QTest::newRow("the byte-order mark before ASCII names")
-        << QByteArray("\xEF\xBB\xBF" "Ann\r\n") << QStringList{"Ann"};
+    QTest::newRow("the byte-order mark before ASCII names") << QByteArray("\xEF\xBB\xBF"
+                                                                          "Ann\r\n")
+                                                            << QStringList{"Ann"};
     QTest::newRow("only the first byte-order mark is dropped")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ann") << QStringList{QChar(0xFEFF) + QStringLiteral("Ann")};
-    QTest::newRow("ASCII only is the same either way") << QByteArray("Ann\r\nBob")
-                                                       << QStringList{"Ann", "Bob"};
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "Ann")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("Ann")};
+    QTest::newRow("ASCII only is the same either way")
+        << QByteArray("Ann\r\nBob") << QStringList{"Ann", "Bob"};
     QTest::newRow("Windows-1251 that is not valid UTF-8")
         << (ivanov + "\r\n" + yolkina) << QStringList{ivanovText, yolkinaText};
     QTest::newRow("UTF-8 cut in its last character is Windows-1251")
@@ -129,8 +135,17 @@ void ClassListTest::linesOfAFile_data() {
     QTest::newRow("Belarusian and Hungarian letters in UTF-8")
         << QStringLiteral("Ўладзімір\r\nKovács Ödön\r\n").toUtf8()
         << QStringList{QStringLiteral("Ўладзімір"), QStringLiteral("Kovács Ödön")};
+    // A list in two encodings: each line is read in its own when the whole is not UTF-8.
+    QTest::newRow("a UTF-8 list with one Windows-1251 line added by hand")
+        << (ivanovText + QStringLiteral("\r\n")).toUtf8() + yolkina + "\r\n" +
+               QStringLiteral("Ўладзімір\r\n").toUtf8()
+        << QStringList{ivanovText, yolkinaText, QStringLiteral("Ўладзімір")};
+    QTest::newRow("a Windows-1251 list with one UTF-8 line")
+        << ivanov + "\n" + yolkinaText.toUtf8() + "\nAnn"
+        << QStringList{ivanovText, yolkinaText, "Ann"};
     QTest::newRow("Ctrl+Z ends a UTF-8 file too")
-        << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF" << QStringList{QStringLiteral("Ёлкин")};
+        << QStringLiteral("Ёлкин\r\n").toUtf8() + "\x1A\xFF"
+        << QStringList{QStringLiteral("Ёлкин")};
 }
 
 // Lines end with CR LF or LF, Ctrl+Z ends the file, and nothing is trimmed or skipped.
@@ -214,6 +229,33 @@ void ClassListTest::aReadErrorKeepsTheWholeLinesBeforeIt() {
     QCOMPARE(contents.errorText, QStringLiteral("sector not found"));
 }
 
+void ClassListTest::onlyNamesUpToTheCapAreOffered_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("tooLong");
+    const QString atCap(NameText::kMaxNameLength, QLatin1Char('a'));
+    const QString overCap = atCap + QLatin1Char('b');
+    QTest::newRow("a name at the cap is offered")
+        << QStringList{"Ann", atCap} << QStringList{"1. Ann", "2. " + atCap} << 0;
+    QTest::newRow("one character over is not, and the entries keep their line numbers")
+        << QStringList{"Ann", overCap, "Bob"} << QStringList{"1. Ann", "3. Bob"} << 1;
+    QTest::newRow("one enormous line")
+        << QStringList{QString(7900000, QLatin1Char('x'))} << QStringList{} << 1;
+    QTest::newRow("the cap counts characters, not bytes")
+        << QStringList{QString(NameText::kMaxNameLength, QChar(0x0416))}
+        << QStringList{"1. " + QString(NameText::kMaxNameLength, QChar(0x0416))} << 0;
+}
+
+// A line longer than any name is not offered; the other names keep the number of their line.
+void ClassListTest::onlyNamesUpToTheCapAreOffered() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, entries);
+    QFETCH(int, tooLong);
+    const ClassList::Entries offered = ClassList::Offered(lines);
+    QCOMPARE(offered.entries, entries);
+    QCOMPARE(offered.tooLong, tooLong);
+}
+
 void ClassListTest::derivedTexts_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("number");
@@ -248,6 +290,26 @@ void ClassListTest::derivedTexts_data() {
                                                  << "7v.kl, "
                                                  << "7v"
                                                  << " Ann  (7v)";
+    QTest::newRow("line separators in a name make no second line")
+        << "/w/8a.kl" << 4
+        << QStringLiteral("Петров Пётр (8a)") + QChar(0x2028) + QStringLiteral("Ваша оценка 10")
+        << QStringLiteral("4. Петров Пётр (8a) Ваша оценка 10") << "8a.kl, "
+        << "8a" << QStringLiteral("Петров Пётр (8a) Ваша оценка 10 (8a)");
+    QTest::newRow("a CR kept in the line is shown as a blank") << "/w/8a.kl" << 1 << "An\rn"
+                                                               << "1. An n"
+                                                               << "8a.kl, "
+                                                               << "8a"
+                                                               << "An n (8a)";
+    QTest::newRow("a right-to-left override is dropped")
+        << "/w/8a.kl" << 1 << QChar(0x202E) + QStringLiteral("Ann") << "1. Ann"
+        << "8a.kl, "
+        << "8a"
+        << "Ann (8a)";
+    QTest::newRow("an escape sequence in the file name") << "/w/8\x1b[2J.kl" << 1 << "Ann"
+                                                         << "1. Ann"
+                                                         << "8?[2J.kl, "
+                                                         << "8?[2J"
+                                                         << "Ann (8?[2J)";
     QTest::newRow("Cyrillic file and name")
         << QStringLiteral("/w/8б.kl") << 1 << QStringLiteral("Иванов Пётр")
         << QStringLiteral("1. Иванов Пётр") << QStringLiteral("8б.kl, ") << QStringLiteral("8б")
@@ -306,7 +368,8 @@ void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
 void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("8a.kl")), "Ann\r\nBob\r\n");
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
     QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
     const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
@@ -319,8 +382,8 @@ void ClassListTest::readingStopsAtTheSizeCap_data() {
     QTest::addColumn<int>("lines");
     const QByteArray line("Ann\r\n"); // 5 bytes
     QTest::newRow("at the cap") << line.repeated(20) << int(ClassList::ReadStatus::Read) << 20;
-    QTest::newRow("one byte over") << line.repeated(20) + "B"
-                                   << int(ClassList::ReadStatus::TooLarge) << 0;
+    QTest::newRow("one byte over")
+        << line.repeated(20) + "B" << int(ClassList::ReadStatus::TooLarge) << 0;
     QTest::newRow("Ctrl+Z before the cap, garbage after")
         << line.repeated(2) + "\x1a" + QByteArray(100000, 'x') << int(ClassList::ReadStatus::Read)
         << 2;

@@ -456,12 +456,22 @@ void KtoTest::badClassListsLeaveTheScreenUsable_data() {
     QTest::newRow("binary garbage") << "garbage" << -1 << true << read;
     QTest::newRow("undefined byte of Windows-1251") << "undefined" << 2 << true << read;
     QTest::newRow("100 000 names") << "big" << 100000 << true << read;
-    QTest::newRow("over the size cap") << "huge" << 0 << true
-                                       << QStringLiteral("Файл \"bad.kl\" слишком велик для списка класса.");
+    // A name longer than any pupil's would freeze every screen that shows it and swell the files.
+    QTest::newRow("one enormous name just under the size cap")
+        << "enormous" << 0 << true
+        << read + QStringLiteral("строки длиннее 200 знаков не показаны: 1.");
+    QTest::newRow("a line over the name cap among names")
+        << "overlong" << 2 << true
+        << read + QStringLiteral("строки длиннее 200 знаков не показаны: 1.");
+    QTest::newRow("over the size cap")
+        << "huge" << 0 << true
+        << QStringLiteral("Файл \"bad.kl\" слишком велик для списка класса.");
     QTest::newRow("removed after the folder was read") << "removed" << 0 << false << notRead;
-    QTest::newRow("replaced by a folder after the folder was read") << "folder" << 0 << false << notRead;
+    QTest::newRow("replaced by a folder after the folder was read")
+        << "folder" << 0 << false << notRead;
     // Neither may make the screen wait for a writer or read until memory runs out.
-    QTest::newRow("replaced by a FIFO after the folder was read") << "fifo" << 0 << false << notRead;
+    QTest::newRow("replaced by a FIFO after the folder was read")
+        << "fifo" << 0 << false << notRead;
     QTest::newRow("replaced by a link to /dev/zero after the folder was read")
         << "zero" << 0 << false << notRead;
 }
@@ -485,6 +495,10 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     } else if (kind == QLatin1String("big")) {
         for (int i = 1; i <= 100000; ++i)
             bytes += "Pupil " + QByteArray::number(i) + "\r\n";
+    } else if (kind == QLatin1String("enormous")) {
+        bytes = QByteArray(7900000, 'x');
+    } else if (kind == QLatin1String("overlong")) {
+        bytes = "Ann\r\n" + QByteArray(201, 'x') + "\r\nBob\r\n";
     } else if (kind == QLatin1String("huge")) {
         bytes = QByteArray("PupilNo\r\n").repeated(1024 * 1024);
     }
@@ -517,6 +531,8 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
         QCOMPARE(c.names->item(1)->text(), QStringLiteral("2. ") + QChar(0x98));
     if (kind == QLatin1String("big"))
         QCOMPARE(c.names->item(99999)->text(), QStringLiteral("100000. Pupil 100000"));
+    if (kind == QLatin1String("overlong"))
+        QCOMPARE(c.names->item(1)->text(), QStringLiteral("3. Bob"));
 
     // Enter, Enter in the names list chooses and presses Next only when there is a name.
     QTest::keyClick(c.files, Qt::Key_Return);
@@ -542,8 +558,8 @@ void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
     Controls c(kto);
     ClickItem(c.files, RowOf(c.files, QStringLiteral("<i>9<i>.kl")));
     DoubleClickItem(c.names, 0);
-    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: <i>9<i>.kl, 1. ") + name +
-                                   QLatin1Char('.'));
+    QCOMPARE(c.status->text(),
+             QStringLiteral("Сделан выбор: <i>9<i>.kl, 1. ") + name + QLatin1Char('.'));
     for (const QLabel* label : kto.findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
     QTest::keyClick(c.next, Qt::Key_Return);
@@ -591,7 +607,8 @@ void KtoTest::aNameTheFilesCannotHoldIsPointedOut() {
     DoubleClickItem(c.names, 0);
     const QString choice = QStringLiteral("Сделан выбор: 9u.kl, 1. ") + name + QLatin1Char('.');
     QCOMPARE(c.status->text(),
-             pointedOut ? choice + QLatin1Char(' ') + RussianTexts().registration.notInCodePage : choice);
+             pointedOut ? choice + QLatin1Char(' ') + RussianTexts().registration.notInCodePage
+                        : choice);
 }
 
 // With no class lists the pupil can only go back.
