@@ -5,10 +5,11 @@
 
 #include <QDir>
 
-DataFileWriter::DataFileWriter(QString workingFolder) : workingFolder_(std::move(workingFolder)) {}
+DataFileWriter::DataFileWriter(QString workingFolder)
+    : workingFolder_(std::make_unique<OpenedFolder>(std::move(workingFolder))) {}
 
 QString DataFileWriter::PathOf(const QString& fileName) const {
-    return QDir(workingFolder_).filePath(fileName);
+    return QDir(workingFolder_->Path()).filePath(fileName);
 }
 
 void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
@@ -24,7 +25,7 @@ void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
 bool DataFileWriter::Flush(const QString& fileName) {
     bool fileDone = true;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        if (AppendLines(PathOf(it->first), it->second)) {
+        if (workingFolder_->AppendLines(it->first, it->second)) {
             it = kept_.erase(it);
             continue;
         }
@@ -45,9 +46,8 @@ QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
     if (!QDir().mkpath(folder))
         return written;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        const QString name = it->first == kProtocolFileName
-                                 ? QStringLiteral("unsaved-Protokol")
-                                 : QStringLiteral("unsaved-results");
+        const QString name = it->first == kProtocolFileName ? QStringLiteral("unsaved-Protokol")
+                                                            : QStringLiteral("unsaved-results");
         const QString path = QDir(folder).filePath(name);
         if (AppendLines(path, it->second)) {
             if (!written.contains(path))

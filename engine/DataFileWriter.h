@@ -4,10 +4,15 @@
 // working folder. A block that could not be written is kept, in order, and goes out in front of
 // the next block for the same file; every later write tries all that is kept first. When the
 // program ends with something still kept, it is saved in the user's own data folder instead, so
-// no finished test is ever lost, even when the working folder refuses it to the end.
+// no finished test is ever lost, even when the working folder refuses it to the end. The working
+// folder is opened once, when the writer is made: the files go into that folder even when its
+// path leads elsewhere later.
+
+#include "TextFileAppender.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,7 +41,7 @@ public:
     QStringList SaveKeptIn(const QString& folder);
 
 private:
-    QString workingFolder_;
+    std::unique_ptr<OpenedFolder> workingFolder_;
     // File name and its kept lines, in the order the files first failed.
     std::vector<std::pair<QString, QStringList>> kept_;
 };

@@ -2,7 +2,9 @@
 
 #include "NameText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QThread>
 
@@ -52,21 +54,36 @@ bool FitsWindows1251(const QString& text) {
 
 namespace {
 
-int OpenWith(const QString& path, int access) {
+int OpenWith(int folder, const QByteArray& name, int access) {
     int fd;
     do
-        fd = ::open(QFile::encodeName(path).constData(),
-                    access | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                    0666);
+        fd = ::openat(folder, name.constData(),
+                      access | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                      0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
 // Read as well as write: the end of the file is looked at before appending. A file this account
 // may write but not read is still appended to, without that look.
-int OpenForAppend(const QString& path) {
-    const int fd = OpenWith(path, O_RDWR);
-    return fd < 0 && errno == EACCES ? OpenWith(path, O_WRONLY) : fd;
+int OpenForAppend(int folder, const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    const int fd = OpenWith(folder, encoded, O_RDWR);
+    return fd < 0 && errno == EACCES ? OpenWith(folder, encoded, O_WRONLY) : fd;
+}
+
+// A search-only handle where the system has one: the folder need not be readable to be written.
+int OpenFolder(const QString& path) {
+#ifdef O_PATH
+    const int access = O_PATH;
+#else
+    const int access = O_RDONLY;
+#endif
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), access | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 // False when another computer holds the lock through the whole wait. A file system that keeps
@@ -118,7 +135,8 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 bool AppendLocked(int fd, const QByteArray& block) {
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    // Looked at again under the lock: a link may have been made while the lock was awaited.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
         return false;
     const off_t before = status.st_size;
     const QByteArray bytes = EndsWithLineEnd(fd, before) ? block : QByteArray("\r\n") + block;
@@ -133,15 +151,26 @@ bool AppendLocked(int fd, const QByteArray& block) {
 
 } // namespace
 
-bool AppendLines(const QString& path, const QStringList& lines,
-                 std::chrono::milliseconds lockWait) {
+OpenedFolder::OpenedFolder(QString path) : path_(std::move(path)), descriptor_(OpenFolder(path_)) {}
+
+OpenedFolder::~OpenedFolder() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool OpenedFolder::AppendLines(const QString& fileName, const QStringList& lines,
+                               std::chrono::milliseconds lockWait) const {
+    // A folder that could not be opened takes nothing; the callers keep the lines.
+    if (descriptor_ < 0)
+        return false;
     const QByteArray block = EncodeLines(lines);
-    const int fd = OpenForAppend(path);
+    const int fd = OpenForAppend(descriptor_, fileName);
     if (fd < 0)
         return false;
     struct stat status;
-    // Checked before locking: a FIFO or a device is never written, not even waited on.
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    // Checked before locking: a FIFO or a device is never written, not even waited on, and a
+    // file with a second link may be somebody else's file under another name.
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
     if (ok) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         ok = LockWithin(fd, lockWait) && AppendLocked(fd, block);
@@ -150,7 +179,22 @@ bool AppendLines(const QString& path, const QStringList& lines,
     return ok;
 }
 
+bool AppendLines(const QString& path, const QStringList& lines,
+                 std::chrono::milliseconds lockWait) {
+    const QFileInfo file(path);
+    return OpenedFolder(file.path()).AppendLines(file.fileName(), lines, lockWait);
+}
+
 #else
+
+OpenedFolder::OpenedFolder(QString path) : path_(std::move(path)) {}
+
+OpenedFolder::~OpenedFolder() = default;
+
+bool OpenedFolder::AppendLines(const QString& fileName, const QStringList& lines,
+                               std::chrono::milliseconds lockWait) const {
+    return ::AppendLines(QDir(path_).filePath(fileName), lines, lockWait);
+}
 
 bool AppendLines(const QString& path, const QStringList& lines, std::chrono::milliseconds) {
     const QByteArray block = EncodeLines(lines);

@@ -69,22 +69,31 @@ private slots:
 
 void DataFilesTest::onlyARegularFileIsWritten_data() {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : HostileFolder::Kinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    QTest::addColumn<bool>("refused");
+    for (const QString& kind : HostileFolder::AppendKinds())
+        QTest::newRow(qPrintable(kind))
+            << kind << (kind != QLatin1String("the folder replaced by a link"));
 }
 
 // A link could make the program append to any file the account may write (a shell start-up
-// file, a class list), a FIFO would make it wait for a reader, a device would swallow the line.
-// Each is a failure the callers report and keep the lines for; nothing is written through it.
+// file, a class list), a hard link carries the line into such a file just as well, a FIFO would
+// make it wait for a reader, a device would swallow the line. Each is a failure the writer keeps
+// the lines for; nothing is written through it. A folder moved away and replaced by a link
+// during the lesson still gets the line, in the folder the program started in.
 void DataFilesTest::onlyARegularFileIsWritten() {
     QFETCH(QString, kind);
+    QFETCH(bool, refused);
     HostileFolder folder;
+    DataFileWriter files(folder.Path());
     const QByteArray outside("echo hello\n");
     QVERIFY(folder.Put(kind, QStringLiteral("Protokol"), outside));
-    QVERIFY(!AppendLines(folder.FilePath(QStringLiteral("Protokol")), {QStringLiteral("line")},
-                         std::chrono::milliseconds(100)));
+    QCOMPARE(files.Append(QStringLiteral("Protokol"), {QStringLiteral("line")}), !refused);
+    QCOMPARE(files.HasKept(), refused);
     QCOMPARE(folder.OutsideBytes(), outside);
     QVERIFY(!QFile::exists(folder.FilePath(QStringLiteral("gone"))));
+    if (!refused)
+        QCOMPARE(FileBytes(QDir(folder.OpenedPath()).filePath(QStringLiteral("Protokol"))),
+                 QByteArray("line\r\n"));
 }
 
 void DataFilesTest::aLineIsNeverGluedOntoAnother_data() {

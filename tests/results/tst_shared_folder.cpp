@@ -1,6 +1,9 @@
 // Several computers that share one working folder append their protocol blocks to the same file
-// at the same moment; every block must come out whole, never interleaved with another.
+// at the same moment; every block must come out whole, never interleaved with another, and in
+// the folder each program started in, even when that folder is moved away and replaced by a
+// link meanwhile.
 
+#include <QDir>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -10,28 +13,50 @@ class SharedFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void blocksFromSeveralComputersNeverInterleave_data();
     void blocksFromSeveralComputersNeverInterleave();
 };
 
+void SharedFolderTest::blocksFromSeveralComputersNeverInterleave_data() {
+    QTest::addColumn<bool>("folderReplaced");
+    QTest::newRow("the folder stays") << false;
+    QTest::newRow("the folder replaced by a link while they append") << true;
+}
+
 void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Protokol"));
+    QFETCH(bool, folderReplaced);
+    QTemporaryDir parent;
+    QTemporaryDir elsewhere;
+    QVERIFY(parent.isValid() && elsewhere.isValid());
+    const QString folder = parent.filePath(QStringLiteral("work"));
+    const QString moved = parent.filePath(QStringLiteral("work-moved"));
+    QVERIFY(QDir().mkdir(folder));
     const int computers = 6;
     const int blocks = 150;
     QList<QProcess*> processes;
     for (int c = 0; c < computers; ++c) {
         auto* process = new QProcess(this);
         process->start(QStringLiteral(APPEND_BLOCKS),
-                       {path, QStringLiteral("PC%1").arg(c), QString::number(blocks)});
+                       {QDir(folder).filePath(QStringLiteral("Protokol")),
+                        QStringLiteral("PC%1").arg(c), QString::number(blocks)});
         processes << process;
     }
+    for (QProcess* process : processes)
+        QVERIFY(process->canReadLine() || process->waitForReadyRead(30000));
+    // Every program has opened the folder; all the blocks go out after the replacement.
+    if (folderReplaced) {
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+    }
+    for (QProcess* process : processes)
+        process->write("go\n");
     for (QProcess* process : processes) {
         QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
     }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    QFile file(path);
+    QFile file(QDir(folderReplaced ? moved : folder).filePath(QStringLiteral("Protokol")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("\r\n"));
@@ -47,8 +72,9 @@ void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
         const QString computer = lines[at + 1].section(QLatin1Char(' '), 0, 0);
         const int block = nextBlock.value(computer, 0);
         for (int line = 0; line < 40; ++line)
-            QCOMPARE(lines[at + 1 + line],
-                     QStringLiteral("%1 block %2 line %3 Ученик").arg(computer).arg(block).arg(line));
+            QCOMPARE(
+                lines[at + 1 + line],
+                QStringLiteral("%1 block %2 line %3 Ученик").arg(computer).arg(block).arg(line));
         QCOMPARE(lines[at + 41], QStringLiteral(" "));
         nextBlock[computer] = block + 1;
     }
