@@ -6,6 +6,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,22 +33,48 @@ QString TargetInsideFolder(const QFileInfo& link) {
 
 namespace {
 
-int OpenNoFollow(const QString& path) {
+int OpenNoFollow(const QByteArray& path) {
     int fd;
     do
-        fd = ::open(QFile::encodeName(path).constData(),
-                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+QByteArray Resolved(const QByteArray& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : QByteArray();
+}
+
+// The stored name's path, as bytes, under the folder's.
+QByteArray StoredPath(const QString& folder, const QByteArray& storedName) {
+    return QFile::encodeName(folder) + '/' + storedName;
+}
+
+// Where a link leads, as bytes, when that is somewhere inside the folder it lies in; empty
+// otherwise. Bytes all the way, so that no name is lost to decoding.
+QByteArray TargetInsideFolder(const QString& folder, const QByteArray& storedName) {
+    const QByteArray target = Resolved(StoredPath(folder, storedName));
+    QByteArray prefix = Resolved(QFile::encodeName(folder));
+    if (target.isEmpty() || prefix.isEmpty())
+        return {};
+    if (!prefix.endsWith('/'))
+        prefix += '/';
+    return target.startsWith(prefix) ? target : QByteArray();
 }
 
 } // namespace
 
 bool OpenForReading(const QString& path, QFile& file) {
-    int fd = OpenNoFollow(path);
+    const QFileInfo info(path);
+    return OpenForReading(info.path(), QFile::encodeName(info.fileName()), file);
+}
+
+bool OpenForReading(const QString& folder, const QByteArray& storedName, QFile& file) {
+    int fd = OpenNoFollow(StoredPath(folder, storedName));
     if (fd < 0 && errno == ELOOP) {
         // A link: followed only when it stays in the folder. Its resolved path holds no link.
-        const QString target = TargetInsideFolder(QFileInfo(path));
+        const QByteArray target = TargetInsideFolder(folder, storedName);
         if (target.isEmpty())
             return false;
         fd = OpenNoFollow(target);
@@ -67,7 +95,27 @@ bool OpenForReading(const QString& path, QFile& file) {
     return true;
 }
 
+bool IsOffered(const QString& folder, const QByteArray& storedName) {
+    struct stat status;
+    if (::lstat(StoredPath(folder, storedName).constData(), &status) != 0)
+        return false;
+    if (S_ISREG(status.st_mode))
+        return true;
+    if (!S_ISLNK(status.st_mode))
+        return false;
+    const QByteArray target = TargetInsideFolder(folder, storedName);
+    return !target.isEmpty() && ::stat(target.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 #else
+
+bool OpenForReading(const QString& folder, const QByteArray& storedName, QFile& file) {
+    return OpenForReading(QDir(folder).filePath(QFile::decodeName(storedName)), file);
+}
+
+bool IsOffered(const QString& folder, const QByteArray& storedName) {
+    return IsOffered(QFileInfo(QDir(folder).filePath(QFile::decodeName(storedName))));
+}
 
 bool OpenForReading(const QString& path, QFile& file) {
     const QFileInfo info(path);
@@ -81,7 +129,8 @@ bool OpenForReading(const QString& path, QFile& file) {
 
 bool IsOffered(const QFileInfo& entry) {
     if (entry.isSymLink())
-        return !TargetInsideFolder(entry).isEmpty() && QFileInfo(entry.canonicalFilePath()).isFile();
+        return !TargetInsideFolder(entry).isEmpty() &&
+               QFileInfo(entry.canonicalFilePath()).isFile();
     return entry.isFile();
 }
 

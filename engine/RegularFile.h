@@ -5,6 +5,7 @@
 // A file is read only when what was opened is a regular file inside that folder; opening never
 // waits for a writer, and the type is checked on what was opened, not on the name beforehand.
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -16,8 +17,14 @@ namespace RegularFile {
 // regular file, or is a link that leads out of the file's own folder.
 bool OpenForReading(const QString& path, QFile& file);
 
+// The same for the file of the folder whose name the file system stores as these bytes. A name
+// copied from an old Windows archive may be Windows-1251 bytes that are no text in this
+// system's encoding: Qt's own names cannot reach such a file, its stored name can.
+bool OpenForReading(const QString& folder, const QByteArray& storedName, QFile& file);
+
 // Whether a folder listing should offer this entry: a regular file, or a link to one that stays
 // inside the folder.
 bool IsOffered(const QFileInfo& entry);
+bool IsOffered(const QString& folder, const QByteArray& storedName);
 
 } // namespace RegularFile

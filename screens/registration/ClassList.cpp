@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace ClassList {
 
 namespace {
@@ -66,24 +70,86 @@ QString Decode(QByteArrayView text) {
 
 } // namespace
 
-QStringList ListFiles(const QString& folder) {
-    QStringList names;
+namespace {
+
+#ifdef Q_OS_UNIX
+
+// The name in this system's encoding when it is text there; otherwise the bytes of a Windows
+// name, read as Windows-1251, the code page of the lists themselves.
+QString ShownName(const QByteArray& stored) {
+    const QString local = QFile::decodeName(stored);
+    if (QFile::encodeName(local) == stored)
+        return local;
+    return QStringDecoder("windows-1251").decode(stored);
+}
+
+// "*.kl" in any letter case, not hidden: what a Windows file list with that mask offers.
+bool IsClassListName(const QByteArray& stored) {
+    return stored.size() > 3 && !stored.startsWith('.') &&
+           stored.right(3).toLower() == QByteArrayLiteral(".kl");
+}
+
+// The folder read by its stored names: Qt's listing decodes every name first, and a name that
+// is no text in this system's encoding comes back as something that opens nothing.
+QList<ListedFile> Unsorted(const QString& folder) {
+    QList<ListedFile> files;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return files;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray stored(entry->d_name);
+        if (IsClassListName(stored) && RegularFile::IsOffered(folder, stored))
+            files.append({ShownName(stored), stored});
+    }
+    ::closedir(dir);
+    return files;
+}
+
+#else
+
+QList<ListedFile> Unsorted(const QString& folder) {
+    QList<ListedFile> files;
     const QFileInfoList entries =
         QDir(folder).entryInfoList({QStringLiteral("*.kl")}, QDir::Files, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         if (RegularFile::IsOffered(entry))
-            names << entry.fileName();
+            files.append({entry.fileName(), QFile::encodeName(entry.fileName())});
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    return files;
+}
+
+#endif
+
+} // namespace
+
+QList<ListedFile> ListedFiles(const QString& folder) {
+    QList<ListedFile> files = Unsorted(folder);
+    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
+        const int folded = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        if (folded != 0)
+            return folded < 0;
+        return a.shown != b.shown ? a.shown < b.shown : a.stored < b.stored;
     });
+    return files;
+}
+
+QStringList ListFiles(const QString& folder) {
+    QStringList names;
+    for (const ListedFile& file : ListedFiles(folder))
+        names << file.shown;
     return names;
 }
 
 Contents Read(const QString& path) {
     QFile file;
     if (!RegularFile::OpenForReading(path, file))
+        return {};
+    return Read(file);
+}
+
+Contents Read(const QString& folder, const QByteArray& storedName) {
+    QFile file;
+    if (!RegularFile::OpenForReading(folder, storedName, file))
         return {};
     return Read(file);
 }

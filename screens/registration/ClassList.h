@@ -4,10 +4,11 @@
 // line, Windows-1251, prepared outside the program and only ever read here. Nothing in this file
 // touches a widget, so the reader can be driven with any bytes.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-class QByteArray;
 class QIODevice;
 
 namespace ClassList {
@@ -34,9 +35,20 @@ struct Contents {
 // letter case (ties in case order, so the order is fixed).
 QStringList ListFiles(const QString& folder);
 
+// A class list file as the folder listing found it: its name as shown, and its name as the file
+// system stores it, which is what opens it. Lists copied from an old Windows archive arrive
+// with Windows-1251 bytes for a name, which are no text in this system's encoding; such a name
+// is shown as Windows-1251 and opened by its bytes.
+struct ListedFile {
+    QString shown;
+    QByteArray stored;
+};
+QList<ListedFile> ListedFiles(const QString& folder);
+
 // Reads the lines of a class list file or an open device. A name that is not a regular file in
 // its folder counts as a file that cannot be opened; opening never waits.
 Contents Read(const QString& path);
+Contents Read(const QString& folder, const QByteArray& storedName);
 Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 
 // The lines a file of these bytes holds. The bytes are Windows-1251, or UTF-8 when they start

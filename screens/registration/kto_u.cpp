@@ -220,7 +220,11 @@ void Tkto::ReadFolder() {
     folderRead_ = true;
     const QSignalBlocker blocker(FileListBox1);
     FileListBox1->clear();
-    FileListBox1->addItems(ClassList::ListFiles(folder_));
+    for (const ClassList::ListedFile& file : ClassList::ListedFiles(folder_)) {
+        // The stored name opens the file; the shown one may not be its name in this system.
+        auto* item = new QListWidgetItem(file.shown, FileListBox1);
+        item->setData(Qt::UserRole, file.stored);
+    }
 }
 
 void Tkto::FormActivate() {
@@ -241,7 +245,8 @@ void Tkto::FileListBox1Click() {
     EmptyNamesList();
     ListBox1->setEnabled(true);
     const QString path = QDir(folder_).filePath(selected.first()->text());
-    const ClassList::Contents contents = ClassList::Read(path);
+    const ClassList::Contents contents =
+        ClassList::Read(folder_, selected.first()->data(Qt::UserRole).toByteArray());
     if (contents.status == ClassList::ReadStatus::CannotOpen)
         return;
     if (contents.status == ClassList::ReadStatus::TooLarge) {

@@ -12,12 +12,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Removes a file by its stored name when it goes: QTemporaryDir cannot remove a name that is no
+// text in this system's encoding.
+struct StoredNameRemover {
+    QByteArray path;
+    ~StoredNameRemover() { ::unlink(path.constData()); }
+};
+
+// A file whose name is these bytes, whatever their encoding: Qt's names cannot make one that is
+// no UTF-8.
+void WriteStoredName(const QString& folder, const QByteArray& storedName, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(folder) + '/' + storedName;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
 }
 
 // Gives the bytes it holds, then fails as a disk read error would.
@@ -66,6 +86,8 @@ private slots:
     void somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data();
     void somethingElseUnderAClassListNameIsNeitherOfferedNorRead();
     void aLinkInsideTheFolderIsOfferedAndRead();
+    void aFileNamedInAnotherEncodingIsListedReadablyAndRead_data();
+    void aFileNamedInAnotherEncodingIsListedReadablyAndRead();
     void readingStopsAtTheSizeCap_data();
     void readingStopsAtTheSizeCap();
     void aFileOverEightMegabytesIsTooLarge();
@@ -374,6 +396,48 @@ void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
     const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
     QCOMPARE(contents.lines, (QStringList{"Ann", "Bob"}));
+}
+
+void ClassListTest::aFileNamedInAnotherEncodingIsListedReadablyAndRead_data() {
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("9в.kl in Windows-1251")
+        << QByteArray("9\xE2.kl") << QStringLiteral("9в.kl") << false;
+    QTest::newRow("a Windows-1251 name with the extension in capitals")
+        << QByteArray("\xA8\xEB\xEA\xE8\xED\xE0.KL") << QStringLiteral("Ёлкина.KL") << false;
+    QTest::newRow("8б.kl in UTF-8 stays as it is")
+        << QByteArray("8\xD0\xB1.kl") << QStringLiteral("8б.kl") << false;
+    QTest::newRow("a Windows-1251 name linked to a list of the folder")
+        << QByteArray("9\xE2.kl") << QStringLiteral("9в.kl") << true;
+}
+
+// Lists copied from an old Windows archive keep their names in Windows-1251 bytes, which are no
+// text in this system's encoding: such a list is offered under a readable name and read by the
+// name the folder holds.
+void ClassListTest::aFileNamedInAnotherEncodingIsListedReadablyAndRead() {
+    QFETCH(QByteArray, storedName);
+    QFETCH(QString, shown);
+    QFETCH(bool, linked);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("7a.kl")), "Ann\r\n");
+    const QByteArray names("\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\nBob\r\n");
+    const StoredNameRemover remover{QFile::encodeName(dir.path()) + '/' + storedName};
+    if (linked) {
+        WriteFile(dir.filePath(QStringLiteral("list.txt")), names);
+        QCOMPARE(
+            ::symlink("list.txt", (QFile::encodeName(dir.path()) + '/' + storedName).constData()),
+            0);
+    } else {
+        WriteStoredName(dir.path(), storedName, names);
+    }
+    QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{QStringLiteral("7a.kl"), shown}));
+    const QList<ClassList::ListedFile> listed = ClassList::ListedFiles(dir.path());
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed[1].stored, storedName);
+    const ClassList::Contents contents = ClassList::Read(dir.path(), listed[1].stored);
+    QCOMPARE(contents.status, ClassList::ReadStatus::Read);
+    QCOMPARE(contents.lines, (QStringList{QStringLiteral("Иванов Иван"), QStringLiteral("Bob")}));
 }
 
 void ClassListTest::readingStopsAtTheSizeCap_data() {

@@ -11,12 +11,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +114,7 @@ private slots:
     void aFolderWithoutClassLists();
     void namesAndFileNamesAreShownAsTextNotMarkup();
     void theFileListShowsTheFolderAsItIsAtEachActivation();
+    void aClassListNamedInWindows1251IsListedAndRead();
     void aNameTheFilesCannotHoldIsPointedOut_data();
     void aNameTheFilesCannotHoldIsPointedOut();
     void helpTextOfEachEdition_data();
@@ -442,6 +446,27 @@ void KtoTest::tabSkipsDisabledControls() {
     QVERIFY(c.back->hasFocus());
     QTest::keyClick(c.back, Qt::Key_Backtab);
     QVERIFY(c.names->hasFocus());
+}
+
+// A list copied from an old Windows archive, its name the Windows-1251 bytes of "9в.kl": the
+// pupil finds it under that name, its names come up, and the class is "9в".
+void KtoTest::aClassListNamedInWindows1251IsListedAndRead() {
+    const QByteArray path = QFile::encodeName(folder_->path()) + "/9\xE2.kl";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    // QTemporaryDir cannot remove a name that is no text in this system's encoding.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+    const QByteArray names("\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\n");
+    QCOMPARE(::write(fd, names.constData(), size_t(names.size())), ssize_t(names.size()));
+    ::close(fd);
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    const int row = RowOf(c.files, QStringLiteral("9в.kl"));
+    QVERIFY(row >= 0);
+    ClickItem(c.files, row);
+    QCOMPARE(c.Names(), QStringList{QStringLiteral("1. Иванов Иван")});
+    QCOMPARE(c.status->text(), QStringLiteral("Выбран файл: 9в.kl, "));
 }
 
 void KtoTest::badClassListsLeaveTheScreenUsable_data() {
