@@ -13,23 +13,23 @@ QString DataFileWriter::PathOf(const QString& fileName) const {
 }
 
 void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
-    for (auto& [name, kept] : kept_) {
-        if (name == fileName) {
-            kept += lines;
+    for (Kept& kept : kept_) {
+        if (kept.fileName == fileName) {
+            kept.lines += lines;
             return;
         }
     }
-    kept_.emplace_back(fileName, lines);
+    kept_.push_back({fileName, lines});
 }
 
 bool DataFileWriter::Flush(const QString& fileName) {
     bool fileDone = true;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        if (workingFolder_->AppendLines(it->first, it->second)) {
+        if (workingFolder_->AppendLines(it->fileName, it->lines, lockWait_)) {
             it = kept_.erase(it);
             continue;
         }
-        if (it->first == fileName)
+        if (it->fileName == fileName)
             fileDone = false;
         ++it;
     }
@@ -46,10 +46,10 @@ QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
     if (!QDir().mkpath(folder))
         return written;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        const QString name = it->first == kProtocolFileName ? QStringLiteral("unsaved-Protokol")
-                                                            : QStringLiteral("unsaved-results");
+        const QString name = it->fileName == kProtocolFileName ? QStringLiteral("unsaved-Protokol")
+                                                               : QStringLiteral("unsaved-results");
         const QString path = QDir(folder).filePath(name);
-        if (AppendLines(path, it->second)) {
+        if (AppendLines(path, it->lines, lockWait_)) {
             if (!written.contains(path))
                 written << path;
             it = kept_.erase(it);
@@ -60,11 +60,14 @@ QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
     return written;
 }
 
-QStringList DataFileWriter::KeptForDisplay() const {
+QStringList DataFileWriter::TakeKeptForDisplay() {
     QStringList lines;
-    for (const auto& [name, kept] : kept_) {
-        lines << QStringLiteral("[%1]").arg(name);
-        lines += kept;
+    for (Kept& kept : kept_) {
+        if (kept.shown == kept.lines.size())
+            continue;
+        lines << QStringLiteral("[%1]").arg(kept.fileName);
+        lines += kept.lines.mid(kept.shown);
+        kept.shown = kept.lines.size();
     }
     return lines;
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,9 +30,15 @@ public:
     bool Append(const QString& fileName, const QStringList& lines);
 
     bool HasKept() const { return !kept_.empty(); }
-    // Everything kept, each block under a line naming its file: for the standard error stream
-    // when nothing else will take it.
-    QStringList KeptForDisplay() const;
+    // The kept lines not given out by this before, each file's under a line naming it: for the
+    // standard error stream when nothing else will take them. Every way out of the program
+    // asks, and a signal may come on top of a deliberate exit; each line is shown once. The
+    // lines stay kept, for a later try.
+    QStringList TakeKeptForDisplay();
+
+    // How long each append waits for another computer's lock: shorter for the last try when a
+    // signal ends the program.
+    void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
     QString PathOf(const QString& fileName) const;
 
     // The last resort when the program ends: everything still kept goes to "unsaved-<file>"
@@ -42,6 +49,12 @@ public:
 
 private:
     std::unique_ptr<OpenedFolder> workingFolder_;
-    // File name and its kept lines, in the order the files first failed.
-    std::vector<std::pair<QString, QStringList>> kept_;
+    struct Kept {
+        QString fileName;
+        QStringList lines;
+        qsizetype shown = 0; // how many of the lines were given out for display
+    };
+    // In the order the files first failed.
+    std::vector<Kept> kept_;
+    std::chrono::milliseconds lockWait_ = std::chrono::seconds(3);
 };

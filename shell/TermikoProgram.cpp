@@ -82,3 +82,7 @@ void TermikoProgram::OpenRegistration() {
 QString TermikoProgram::SaveBeforeExit() {
     return ::SaveBeforeExit(*files_, Form1.get(), texts_.engine);
 }
+
+void TermikoProgram::WaitLessForLocks() {
+    files_->SetLockWait(std::chrono::milliseconds(200));
+}

@@ -40,6 +40,9 @@ public:
     // Whatever of finished tests is not yet saved goes to the working folder, else elsewhere;
     // returns what the teacher should be told (empty when everything reached the folder).
     QString SaveBeforeExit();
+    // From now on an append waits only briefly for another computer's lock: the program is
+    // ending on a signal, and the session waits for it to go.
+    void WaitLessForLocks();
 
     TForm0& Title() { return Form0; }
 

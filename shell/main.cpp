@@ -47,11 +47,14 @@ int main(int argc, char* argv[]) {
             MessageBoxes::Notice(&program.Title(), texts.engine, message);
         QApplication::quit();
     });
-    // The lesson's end, a logout or Ctrl+C: save, then end as if the title screen was closed.
+    // The lesson's end, a logout or Ctrl+C: one last short try to save, then the program ends at
+    // once. Not by closing the windows, which would ask the teacher in a box that nobody may be
+    // there to answer; exit() also leaves any box already open.
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, &app, [&] {
+        program.WaitLessForLocks();
         program.SaveBeforeExit();
-        QApplication::quit();
+        QApplication::exit(0);
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&](QSessionManager&) { program.SaveBeforeExit(); });

@@ -3,9 +3,9 @@
 // registration, test and results with real key events, and the bytes of the results file and of
 // "Protokol" are checked.
 
+#include "Desktop.h"
 #include "EditionTexts.h"
 #include "ResultsRecord.h"
-#include "Desktop.h"
 #include "WorkFiles.h"
 #include "XDoTool.h"
 
@@ -19,10 +19,10 @@
 
 #include <csignal>
 
-using WorkFiles::Cp1251Lines;
 using Desktop::Keys;
 using Desktop::WaitForWindow;
 using Desktop::WindowShown;
+using WorkFiles::Cp1251Lines;
 
 namespace {
 
@@ -59,6 +59,7 @@ private slots:
     void theLessonEndsWhileTheResultsAreUp_data();
     void theLessonEndsWhileTheResultsAreUp();
     void aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd();
+    void aSignalEndsTheProgramWhenNoFolderTakesTheResults();
 
 private:
     // Starts termiko-ru in a working folder holding one class list of one pupil, with the user's
@@ -81,10 +82,11 @@ void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& fo
     termiko.setWorkingDirectory(folder);
     termiko.start(QStringLiteral(TERMIKO_RU), {});
     QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
-             qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
-                            .arg(termiko.state() == QProcess::Running)
-                            .arg(QString::fromUtf8(Desktop::VisibleTitles()))));
+    QVERIFY2(
+        WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
+        qPrintable(QStringLiteral("the title screen did not come up; running: %1; on screen: %2")
+                       .arg(termiko.state() == QProcess::Running)
+                       .arg(QString::fromUtf8(Desktop::VisibleTitles()))));
     QTest::qWait(500);
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(QStringLiteral("Знакомство.")));
@@ -249,10 +251,11 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     if (ending == QLatin1String("xkill")) {
         const QStringList windows = XDoTool::VisibleWindows(XDoTool::TitlePattern(resultsTitle));
         QVERIFY(!windows.isEmpty());
-        QCOMPARE(QProcess::execute(QStringLiteral("xkill"), {QStringLiteral("-id"), windows.first()}),
-                 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("xkill"), {QStringLiteral("-id"), windows.first()}),
+            0);
     } else {
-        const int signalNumber = ending == QLatin1String("SIGTERM") ? SIGTERM
+        const int signalNumber = ending == QLatin1String("SIGTERM")  ? SIGTERM
                                  : ending == QLatin1String("SIGHUP") ? SIGHUP
                                                                      : SIGINT;
         QCOMPARE(::kill(pid_t(termiko.processId()), signalNumber), 0);
@@ -260,11 +263,12 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
 
     const QString pupil = QStringLiteral("Иванов Иван (8a)");
-    const QStringList results = Cp1251Lines(
-        WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName()))));
+    const QStringList results =
+        Cp1251Lines(WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName()))));
     QCOMPARE(results.size(), 1);
     QVERIFY(results.first().startsWith(pupil));
-    const QStringList protokol = Cp1251Lines(WorkFiles::Read(folder.filePath(QStringLiteral("Protokol"))));
+    const QStringList protokol =
+        Cp1251Lines(WorkFiles::Read(folder.filePath(QStringLiteral("Protokol"))));
     QVERIFY2(protokol.size() > 3, "the protocol block was lost");
     QCOMPARE(protokol.first(), WorkFiles::ProtocolSeparator());
     QVERIFY(protokol.contains(RussianTexts().engine.interruptedLine));
@@ -306,6 +310,40 @@ void EndToEndTest::aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd() {
     QVERIFY(block.at(block.size() - 2).startsWith(QStringLiteral("Иванов Иван (8a)")));
     QCOMPARE(block.last(), QStringLiteral(" "));
     QVERIFY(QString::fromLocal8Bit(termiko.readAllStandardError()).contains(saved));
+}
+
+// Neither the working folder (folders stand under both file names) nor the user's data folder
+// (its path leads through a file) takes anything, and the lesson ends by SIGTERM while the
+// results are up: the program makes one last try and goes, without a box nobody would answer,
+// and standard error carries each kept line once.
+void EndToEndTest::aSignalEndsTheProgramWhenNoFolderTakesTheResults() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Protokol")));
+    QVERIFY(QDir(folder.path()).mkdir(ResultsFileName(QSysInfo::machineHostName())));
+    QTemporaryDir home;
+    const QString notAFolder = home.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QProcess termiko;
+    PlayOnePupilToTheResults(termiko, folder.path(), notAFolder);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(::kill(pid_t(termiko.processId()), SIGTERM), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(termiko.exitStatus(), QProcess::NormalExit);
+
+    const QStringList printed =
+        QString::fromLocal8Bit(termiko.readAllStandardError()).split(QLatin1Char('\n'));
+    const QString pupil = QStringLiteral("Иванов Иван (8a)");
+    QCOMPARE(printed.filter(QStringLiteral("; балл:")).size(), 1);
+    QVERIFY(printed.filter(QStringLiteral("; балл:")).first().startsWith(pupil));
+    QCOMPARE(printed.count(WorkFiles::ProtocolSeparator()), 1);
+    QCOMPARE(printed.count(RussianTexts().engine.interruptedLine), 1);
+    QCOMPARE(printed.filter(QStringLiteral(". Оценка ")).size(), 1);
+    QVERIFY(QDir(QDir(folder.path()).filePath(QStringLiteral("Protokol"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -65,6 +65,7 @@ private slots:
     void lettersTheCodePageLacksBecomeQuestionMarks();
     void keptBlocksGoOutInOrderInFrontOfTheNext();
     void whatTheFolderRefusesToTheEndIsSavedElsewhere();
+    void eachKeptLineIsGivenOutForDisplayOnce();
 };
 
 void DataFilesTest::onlyARegularFileIsWritten_data() {
@@ -283,6 +284,25 @@ void DataFilesTest::whatTheFolderRefusesToTheEndIsSavedElsewhere() {
     QVERIFY(!files.HasKept());
     QCOMPARE(FileBytes(written[0]), Cp1251Lines({QStringLiteral("Ёлкин 2002-5-7 9:5")}));
     QCOMPARE(FileBytes(written[1]), Cp1251Lines({QStringLiteral("block")}));
+}
+
+// Every way out of the program asks for what is kept, to print it when no folder takes it: a
+// line is given out once, a line kept later comes out on its own, and all stay kept for a try.
+void DataFilesTest::eachKeptLineIsGivenOutForDisplayOnce() {
+    QTemporaryDir dir;
+    DataFileWriter files(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KLASS-3")));
+    QVERIFY(!files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("first")}));
+    QCOMPARE(files.TakeKeptForDisplay(), (QStringList{"[KLASS-3]", "first"}));
+    QCOMPARE(files.TakeKeptForDisplay(), QStringList());
+    QVERIFY(!files.Append(QStringLiteral("KLASS-3"), {QStringLiteral("second")}));
+    QCOMPARE(files.TakeKeptForDisplay(), (QStringList{"[KLASS-3]", "second"}));
+    QCOMPARE(files.TakeKeptForDisplay(), QStringList());
+
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("KLASS-3")));
+    QVERIFY(files.Flush(QStringLiteral("KLASS-3")));
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("KLASS-3"))),
+             Cp1251Lines({QStringLiteral("first"), QStringLiteral("second")}));
 }
 
 QTEST_GUILESS_MAIN(DataFilesTest)
