@@ -72,6 +72,11 @@ nextTests="$(field tests <<<"$next")"
 classes="$("$classList" 2>/dev/null)"
 readMedian="$(sed -n 's/^read into the names list:.*median \([0-9.]*\) ms.*/\1/p' <<<"$classes")"
 shownMedian="$(sed -n 's/^read, laid out and painted:.*median \([0-9.]*\) ms.*/\1/p' <<<"$classes")"
+listShown() { sed -n 's/^selected, read, laid out and painted: \([0-9.]*\) ms/\1/p'; }
+listPeak() { sed -n 's/^peak memory: \([0-9]*\) kB/\1/p'; }
+listKept() { sed -n 's/^memory before choosing:.*kept: \(-*[0-9]*\) kB/\1/p'; }
+enormous="$("$classList" --list enormous 2>/dev/null)"
+crowd="$("$classList" --list crowd 2>/dev/null)"
 journalOut="$("$journal" 2>/dev/null)"
 journalShown="$(sed -n 's/^read, parsed and shown in the window, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalShownCpu="$(sed -n 's/^read, parsed and shown in the window, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
@@ -110,6 +115,16 @@ row "  CPU per Next, median" "$nextCpu ms" "-" "-"
 row "class list of 100 000 lines read, median" "$readMedian ms" "< 500 ms" \
     "$(below "$readMedian" 500)"
 row "  read, laid out and painted, median" "$shownMedian ms" "-" "-"
+row "class list of one 7.9 MB line, shown" "$(listShown <<<"$enormous") ms" "< 500 ms" \
+    "$(below "$(listShown <<<"$enormous")" 500)"
+row "  peak memory; kept after leaving" \
+    "$(listPeak <<<"$enormous") kB; $(listKept <<<"$enormous") kB" "kept <= 10 MB" \
+    "$(within "$(listKept <<<"$enormous")" 10240)"
+row "class list of 400 000 names, shown" "$(listShown <<<"$crowd") ms" "< 500 ms" \
+    "$(below "$(listShown <<<"$crowd")" 500)"
+row "  peak memory; kept after leaving" \
+    "$(listPeak <<<"$crowd") kB; $(listKept <<<"$crowd") kB" "kept <= 10 MB" \
+    "$(within "$(listKept <<<"$crowd")" 10240)"
 row "journal: 100 000 lines in 50 files shown, median" "$journalShown ms (CPU $journalShownCpu ms)" \
     "< 1000 ms" "$(below "$journalShown" 1000)"
 row "  read and parsed, median" "$journalRead ms" "-" "-"
