@@ -1,9 +1,11 @@
 // The class list reader on arbitrary file contents. Beyond not crashing, the lines must be the
 // file's own bytes: cut at line ends and at a Ctrl+Z, each line encoding back to exactly the
-// bytes it came from (in UTF-8 when the file is UTF-8, else in Windows-1251), and each line must
-// come back whole out of the registration entries built from it.
+// bytes it came from (in UTF-8 when the file is UTF-8; else each line in UTF-8 when it is UTF-8
+// by itself, in Windows-1251 otherwise), and each line must come back out of the registration
+// entries built from it, as one plain line.
 
 #include "ClassList.h"
+#include "NameText.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -35,6 +37,10 @@ QList<QByteArray> ExpectedLines(const QByteArray& bytes) {
     return lines;
 }
 
+bool AllAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
 bool ValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(bytes);
@@ -54,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool byteOrderMark = text.startsWith("\xEF\xBB\xBF");
     if (byteOrderMark)
         text.remove(0, 3);
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    const bool ascii = AllAscii(text);
     const bool valid = ValidUtf8(text);
     const bool utf8 = byteOrderMark || (!ascii && valid);
 
@@ -67,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Bytes that are not UTF-8 after a byte-order mark become replacement characters.
             if (valid)
                 Check(lines[i].toUtf8() == expected[i]);
+            continue;
+        }
+        if (!AllAscii(expected[i]) && ValidUtf8(expected[i])) {
+            Check(lines[i].toUtf8() == expected[i]);
             continue;
         }
         const QByteArray back = encoder.encode(lines[i]);
@@ -88,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString entry = ClassList::ListEntry(static_cast<int>(i + 1), lines[i]);
         const QString pupil = ClassList::PupilEntry(entry, fileText);
-        Check(pupil == lines[i] + QStringLiteral(" (8a)"));
+        Check(pupil == NameText::OneLine(lines[i]) + QStringLiteral(" (8a)"));
     }
     return 0;
 }

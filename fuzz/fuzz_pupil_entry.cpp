@@ -4,6 +4,7 @@
 // the entry's tail whole and end with the class in brackets, whatever the two hold.
 
 #include "ClassList.h"
+#include "NameText.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -43,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = pupil.chopped(suffix.size());
     Check(name.isEmpty() || entry.endsWith(name));
 
-    // An entry as the registration list numbers it gives back the line unchanged.
+    // An entry as the registration list numbers it gives back the line as one plain line,
+    // otherwise unchanged.
     for (const int number : {1, 30, 100000, INT_MAX, INT_MIN}) {
         const QString numbered = ClassList::ListEntry(number, entry);
-        Check(ClassList::PupilEntry(numbered, fileText) == entry + suffix);
+        Check(ClassList::PupilEntry(numbered, fileText) == NameText::OneLine(entry) + suffix);
     }
     return 0;
 }
