@@ -9,8 +9,8 @@
 //
 // The keyboard stays with the screen in front: a key that reaches the title screen while another
 // screen is up (a click on its margin, a key a control let through) does nothing there, and the
-// focus goes back to that screen. No window is raised or activated: compositors may ignore both,
-// and inside one window neither is needed.
+// focus goes back to that screen. The stack raises and activates no window: compositors may ignore
+// both, and inside one window neither is needed.
 
 #include <QHash>
 #include <QList>
@@ -22,7 +22,8 @@ class ScreenStack : public QObject {
 public:
     explicit ScreenStack(QWidget& title);
 
-    // A screen made as a child of the title screen, hidden; screens stack in the order added.
+    // A screen made as a child of the title screen, hidden. Screens stack in the order they were
+    // made: registration, test, results.
     void Add(QWidget& screen);
 
     // The screen in front, or null when it is the title screen.
