@@ -29,6 +29,16 @@
 
 namespace {
 
+// Shows the registration screen as the pupil meets it: in front and active.
+bool Open(Tkto& kto) {
+    kto.show();
+    kto.activateWindow();
+    if (QTest::qWaitForWindowActive(&kto))
+        return true;
+    std::fprintf(stderr, "the screen did not become active\n");
+    return false;
+}
+
 constexpr int Names = 100000;
 constexpr int Rounds = 6;
 
@@ -81,12 +91,8 @@ int OneList(const QString& kind) {
     QDir::setCurrent(folder.path());
 
     Tkto kto(QRect(0, 0, 1024, 768), RussianTexts());
-    kto.show();
-    kto.activateWindow();
-    if (!QTest::qWaitForWindowActive(&kto)) {
-        std::fprintf(stderr, "the screen did not become active\n");
+    if (!Open(kto))
         return 1;
-    }
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
     auto* names = kto.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     QCoreApplication::processEvents();
@@ -133,12 +139,8 @@ int main(int argc, char* argv[]) {
     QDir::setCurrent(folder.path());
 
     Tkto kto(QRect(0, 0, 1024, 768), RussianTexts());
-    kto.show();
-    kto.activateWindow();
-    if (!QTest::qWaitForWindowActive(&kto)) {
-        std::fprintf(stderr, "the screen did not become active\n");
+    if (!Open(kto))
         return 1;
-    }
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
     auto* names = kto.findChild<QListWidget*>(QStringLiteral("ListBox1"));
 

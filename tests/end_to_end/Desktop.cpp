@@ -14,12 +14,7 @@ namespace Desktop {
 
 namespace {
 
-QByteArray Run(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    process.waitForFinished(10000);
-    return process.readAllStandardOutput();
-}
+using XDoTool::Output;
 
 void CollectViews(const QJsonObject& node, QStringList& titles) {
     if (node.contains(QLatin1String("pid")) && node.value(QLatin1String("visible")).toBool())
@@ -32,7 +27,7 @@ void CollectViews(const QJsonObject& node, QStringList& titles) {
 // The titles of the windows sway shows.
 QStringList SwayTitles() {
     const QJsonDocument tree = QJsonDocument::fromJson(
-        Run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
+        Output(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
                                         QStringLiteral("get_tree")}));
     QStringList titles;
     CollectViews(tree.object(), titles);
@@ -78,8 +73,8 @@ void Keys(const QStringList& keys) {
         XDoTool::Keys(keys);
         return;
     }
-    Run(QStringLiteral("swaymsg"), {QStringLiteral("[title=\"^Termiko$\"] focus")});
-    Run(QStringLiteral("wtype"), WTypeArgs(keys));
+    Output(QStringLiteral("swaymsg"), {QStringLiteral("[title=\"^Termiko$\"] focus")});
+    Output(QStringLiteral("wtype"), WTypeArgs(keys));
     QTest::qWait(250);
 }
 
@@ -113,8 +108,8 @@ bool WaitForWindow(const QString& title, bool shown, int timeoutMs) {
 
 QImage Screenshot() {
     const QByteArray png =
-        IsWayland() ? Run(QStringLiteral("grim"), {QStringLiteral("-")})
-                    : Run(QStringLiteral("import"),
+        IsWayland() ? Output(QStringLiteral("grim"), {QStringLiteral("-")})
+                    : Output(QStringLiteral("import"),
                           {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG");
 }

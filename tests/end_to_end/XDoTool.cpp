@@ -10,13 +10,17 @@ namespace XDoTool {
 namespace {
 
 QString RunTool(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(Output(tool, args)).trimmed();
 }
 
 } // namespace
+
+QByteArray Output(const QString& tool, const QStringList& args) {
+    QProcess process;
+    process.start(tool, args);
+    process.waitForFinished(10000);
+    return process.readAllStandardOutput();
+}
 
 QString Run(const QStringList& args) {
     return RunTool(QStringLiteral("xdotool"), args);

@@ -8,6 +8,9 @@
 // through xdotool, and what is on screen read back through xdotool and xprop.
 namespace XDoTool {
 
+// Runs a tool with the given arguments and returns what it printed on standard output, as it is.
+QByteArray Output(const QString& tool, const QStringList& args);
+
 // Runs xdotool with the given arguments and returns what it printed.
 QString Run(const QStringList& args);
 
