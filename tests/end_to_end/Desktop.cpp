@@ -27,8 +27,8 @@ void CollectViews(const QJsonObject& node, QStringList& titles) {
 // The titles of the windows sway shows.
 QStringList SwayTitles() {
     const QJsonDocument tree = QJsonDocument::fromJson(
-        Output(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"),
-                                        QStringLiteral("get_tree")}));
+        Output(QStringLiteral("swaymsg"),
+               {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}));
     QStringList titles;
     CollectViews(tree.object(), titles);
     return titles;
@@ -108,9 +108,10 @@ bool WaitForWindow(const QString& title, bool shown, int timeoutMs) {
 
 QImage Screenshot() {
     const QByteArray png =
-        IsWayland() ? Output(QStringLiteral("grim"), {QStringLiteral("-")})
-                    : Output(QStringLiteral("import"),
-                          {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        IsWayland()
+            ? Output(QStringLiteral("grim"), {QStringLiteral("-")})
+            : Output(QStringLiteral("import"),
+                     {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG");
 }
 
