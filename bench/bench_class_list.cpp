@@ -8,6 +8,7 @@
 // memory before the file was chosen and after the pupil left the screen (goal: within 10 MB).
 
 #include "EditionTexts.h"
+#include "NamesList.h"
 #include "kto_u.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ int OneList(const QString& kind) {
     if (!Open(kto))
         return 1;
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
-    auto* names = kto.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* names = kto.findChild<NamesList*>(QStringLiteral("ListBox1"));
     QCoreApplication::processEvents();
     const long before = StatusKb("VmRSS");
     QElapsedTimer timer;
@@ -104,12 +105,15 @@ int OneList(const QString& kind) {
     QCoreApplication::processEvents();
     const double shownMs = timer.nsecsElapsed() / 1e6;
     const int offered = names->count();
+    timer.restart();
     kto.close();
     QCoreApplication::processEvents();
+    const double leftMs = timer.nsecsElapsed() / 1e6;
     const long after = StatusKb("VmRSS");
     std::printf("list: %s, %lld bytes, %d names offered\n", qPrintable(kind),
                 static_cast<long long>(fileSize), offered);
     std::printf("selected, read, laid out and painted: %.1f ms\n", shownMs);
+    std::printf("screen closed, its memory given back: %.1f ms\n", leftMs);
     std::printf("peak memory: %ld kB\n", StatusKb("VmHWM"));
     std::printf("memory before choosing: %ld kB, after the pupil left: %ld kB, kept: %ld kB\n",
                 before, after, after - before);
@@ -142,7 +146,7 @@ int main(int argc, char* argv[]) {
     if (!Open(kto))
         return 1;
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
-    auto* names = kto.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* names = kto.findChild<NamesList*>(QStringLiteral("ListBox1"));
 
     // The first file is read once before timing; then every key press moves to the other file
     // and reads a whole list.

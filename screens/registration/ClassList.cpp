@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -25,46 +24,47 @@ bool AllAscii(QByteArrayView bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
 }
 
-// The bytes as UTF-8, when they are valid UTF-8 and not all ASCII.
-std::optional<QString> AsUtf8(QByteArrayView bytes) {
-    if (AllAscii(bytes))
-        return std::nullopt;
+// Bytes that are UTF-8 and nothing else: valid UTF-8 with a byte outside ASCII.
+bool IsUtf8(QByteArrayView bytes) {
+    return !AllAscii(bytes) && bytes.isValidUtf8();
+}
+
+QString FromUtf8(QByteArrayView bytes) {
     // Only the one mark at the start of a file is dropped; one further on is text.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
-                                                  QStringConverter::Flag::ConvertInitialBom);
-    QString decoded = utf8.decode(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    return decoded;
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
 }
 
 // A list typed in a Linux editor is UTF-8: it is read as such when it starts with the byte-order
 // mark (which is dropped), or when its bytes are valid UTF-8 and not all ASCII. A list that is
 // neither is Windows-1251, as a Windows editor writes it, except the lines of it that are UTF-8
 // by themselves: a Windows list with a name added in a Linux editor, or a UTF-8 list with one
-// typed in on Windows, shows every name readably.
+// typed in on Windows, shows every name readably. The Windows-1251 lines between two UTF-8 ones
+// are decoded in one go: a call a line makes a long list slow.
 QString Decode(QByteArrayView text) {
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (text.startsWith(byteOrderMark))
-        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
-                                                        QStringConverter::Flag::ConvertInitialBom)
-            .decode(text.sliced(byteOrderMark.size()));
-    if (std::optional<QString> whole = AsUtf8(text))
-        return *whole;
+        return FromUtf8(text.sliced(byteOrderMark.size()));
+    if (IsUtf8(text))
+        return FromUtf8(text);
     QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
     QString decoded;
     decoded.reserve(text.size());
+    qsizetype windowsStart = 0;
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype lf = text.indexOf('\n', start);
         const qsizetype next = lf < 0 ? text.size() : lf + 1;
         const QByteArrayView line = text.sliced(start, next - start);
-        if (std::optional<QString> utf8 = AsUtf8(line))
-            decoded += *utf8;
-        else
-            decoded += windows1251.decode(line);
+        if (IsUtf8(line)) {
+            decoded += windows1251.decode(text.sliced(windowsStart, start - windowsStart));
+            decoded += FromUtf8(line);
+            windowsStart = next;
+        }
         start = next;
     }
+    decoded += windows1251.decode(text.sliced(windowsStart));
     return decoded;
 }
 
@@ -210,15 +210,23 @@ QString ListEntry(int number, const QString& line) {
     return QString::number(number) + QStringLiteral(". ") + NameText::OneLine(line);
 }
 
-Entries Offered(const QStringList& lines) {
+QString Entries::at(qsizetype i) const {
+    const int line = offered.at(i);
+    return ListEntry(line + 1, lines.at(line));
+}
+
+Entries Offered(QStringList lines) {
     Entries offered;
-    offered.entries.reserve(lines.size());
+    offered.offered.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).size() > NameText::kMaxNameLength)
+        if (lines.at(i).size() > NameText::kMaxNameLength) {
             ++offered.tooLong;
-        else
-            offered.entries.append(ListEntry(int(i + 1), lines.at(i)));
+            lines[i].clear(); // never shown: its memory goes at once
+        } else {
+            offered.offered.append(int(i));
+        }
     }
+    offered.lines = std::move(lines);
     return offered;
 }
 

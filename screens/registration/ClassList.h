@@ -67,11 +67,17 @@ QString ListEntry(int number, const QString& line);
 // What the names list offers of a file's lines: each line's entry, numbered by its line in the
 // file, except a line longer than NameText::kMaxNameLength, which is no name and is only counted.
 // Such a line would freeze the screens that show it and swell every file it is written to.
+// An entry's text is made when it is asked for: a list of hundreds of thousands of names then
+// costs its lines and one number a name, not a second copy of every name.
 struct Entries {
-    QStringList entries;
+    QStringList lines;
+    QList<int> offered; // the indices in `lines` of the names offered, in file order
     qsizetype tooLong = 0;
+
+    qsizetype size() const { return offered.size(); }
+    QString at(qsizetype i) const;
 };
-Entries Offered(const QStringList& lines);
+Entries Offered(QStringList lines);
 
 // The file's name without its folder, as one line, followed by ", ": "8a.kl, ".
 QString FileText(const QString& path);

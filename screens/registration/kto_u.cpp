@@ -1,7 +1,9 @@
 #include "kto_u.h"
 
 #include "ClassList.h"
+#include "FreedMemory.h"
 #include "NameText.h"
+#include "NamesList.h"
 #include "NextButtonPicture.h"
 #include "RegistrationLayout.h"
 #include "ScreenFonts.h"
@@ -120,22 +122,25 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     FileListBox1 = new QListWidget(this);
     FileListBox1->setToolTip(texts_.fileListHint);
     SetColour(FileListBox1, QPalette::Base, Lime, true);
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new NamesList(this);
     ListBox1->setToolTip(texts_.namesListHint);
     SetColour(ListBox1, QPalette::Base, Aqua, true);
     // Two columns: the entries run down the first column and on into the second.
     ListBox1->setFlow(QListView::TopToBottom);
     ListBox1->setWrapping(true);
     ListBox1->setUniformItemSizes(true);
-    for (QListWidget* list : {FileListBox1, ListBox1}) {
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(FileListBox1),
+                                    static_cast<QAbstractItemView*>(ListBox1)}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
-        connect(list, &QListWidget::itemSelectionChanged, this,
-                [this, list] { ListSelectionChanged(list); });
     }
+    connect(FileListBox1, &QListWidget::itemSelectionChanged, this,
+            [this] { ListSelectionChanged(FileListBox1); });
+    connect(ListBox1, &NamesList::itemSelectionChanged, this,
+            [this] { ListSelectionChanged(ListBox1); });
     connect(FileListBox1, &QListWidget::doubleClicked, this, [this] { FileListBox1DblClick(); });
-    connect(ListBox1, &QListWidget::doubleClicked, this, [this] { ListBox1DblClick(); });
+    connect(ListBox1, &NamesList::doubleClicked, this, [this] { ListBox1DblClick(); });
 
     BitBtn2 = new QPushButton(NextButtonPicture(), texts_.next, this);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), texts_.back, this);
@@ -245,7 +250,7 @@ void Tkto::FileListBox1Click() {
     EmptyNamesList();
     ListBox1->setEnabled(true);
     const QString path = QDir(folder_).filePath(selected.first()->text());
-    const ClassList::Contents contents =
+    ClassList::Contents contents =
         ClassList::Read(folder_, selected.first()->data(Qt::UserRole).toByteArray());
     if (contents.status == ClassList::ReadStatus::CannotOpen)
         return;
@@ -255,14 +260,14 @@ void Tkto::FileListBox1Click() {
     }
     Label4->setEnabled(true);
     ChosenFile = ClassList::FileText(path);
-    const ClassList::Entries offered = ClassList::Offered(contents.lines);
+    ClassList::Entries offered = ClassList::Offered(std::move(contents.lines));
     QString status = texts_.fileReadPrefix + ChosenFile;
     if (offered.tooLong > 0)
         status += texts_.linesTooLong.arg(NameText::kMaxNameLength).arg(offered.tooLong);
     Label5->setText(status);
     {
         const QSignalBlocker blocker(ListBox1);
-        ListBox1->addItems(offered.entries);
+        ListBox1->SetEntries(std::move(offered));
     }
     if (contents.status == ClassList::ReadStatus::ReadError) {
         reportingError_ = true;
@@ -301,19 +306,19 @@ void Tkto::FileListBox1KeyPress(QKeyEvent* key, bool& handled) {
 
 void Tkto::ListBox1Click() {
     BitBtn2->setEnabled(false);
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    const QString selected = ListBox1->SelectedText();
     if (!selected.isEmpty())
-        Label5->setText(ChosenFile + selected.first()->text() + QLatin1Char('.'));
+        Label5->setText(ChosenFile + selected + QLatin1Char('.'));
 }
 
 void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    const QString selected = ListBox1->SelectedText();
     if (selected.isEmpty())
         return;
-    QString status = texts_.choicePrefix + ChosenFile + selected.first()->text() + QLatin1Char('.');
+    QString status = texts_.choicePrefix + ChosenFile + selected + QLatin1Char('.');
     // A list saved as UTF-8 may hold letters the results file's code page has not: they are
     // written as "?", and the pupil or the teacher should know before the test.
-    if (!FitsWindows1251(ClassList::PupilEntry(selected.first()->text(), ChosenFile)))
+    if (!FitsWindows1251(ClassList::PupilEntry(selected, ChosenFile)))
         status += QLatin1Char(' ') + texts_.notInCodePage;
     Label5->setText(status);
     BitBtn2->setEnabled(true);
@@ -339,10 +344,10 @@ void Tkto::ListBox1KeyPress(QKeyEvent* key, bool& handled) {
 }
 
 void Tkto::BitBtn2Click() {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    const QString selected = ListBox1->SelectedText();
     if (selected.isEmpty())
         return;
-    NameLine = ClassList::PupilEntry(selected.first()->text(), ChosenFile);
+    NameLine = ClassList::PupilEntry(selected, ChosenFile);
     ChosenFile = ClassList::ClassName(ChosenFile);
     Label4->setEnabled(false);
     Label5->clear();
@@ -370,6 +375,7 @@ void Tkto::FormClose() {
     EmptyNamesList();
     ClearFileSelection();
     FileListBox1->setFocus();
+    GiveBackFreedMemory(); // the pupil has left: whatever list was read is of no more use
 }
 
 bool Tkto::eventFilter(QObject* watched, QEvent* event) {
@@ -394,7 +400,7 @@ bool Tkto::eventFilter(QObject* watched, QEvent* event) {
 
 // A mouse click on an item is a Click, even on the item already selected. The selection that
 // the press moves counts only once the button is released, so one click reads a file once.
-bool Tkto::ListMouseEvent(QListWidget* list, QEvent* event) {
+bool Tkto::ListMouseEvent(QAbstractItemView* list, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         pressedList_ = list;
@@ -402,7 +408,7 @@ bool Tkto::ListMouseEvent(QListWidget* list, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease && pressedList_ == list) {
         pressedList_ = nullptr;
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (selectionMovedByPress_ || list->itemAt(at) != nullptr) {
+        if (selectionMovedByPress_ || list->indexAt(at).isValid()) {
             if (list == FileListBox1)
                 FileListBox1Click();
             else
@@ -412,7 +418,7 @@ bool Tkto::ListMouseEvent(QListWidget* list, QEvent* event) {
     return false;
 }
 
-void Tkto::ListSelectionChanged(QListWidget* list) {
+void Tkto::ListSelectionChanged(QAbstractItemView* list) {
     if (pressedList_ == list) {
         selectionMovedByPress_ = true;
         return;
@@ -431,5 +437,5 @@ void Tkto::ClearFileSelection() {
 
 void Tkto::EmptyNamesList() {
     const QSignalBlocker blocker(ListBox1);
-    ListBox1->clear();
+    ListBox1->Clear();
 }

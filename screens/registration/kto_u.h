@@ -17,6 +17,8 @@
 
 class QFrame;
 class QLabel;
+class NamesList;
+class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 class QKeyEvent;
@@ -59,8 +61,8 @@ private:
     void FormClose();
 
     void ReadFolder();
-    bool ListMouseEvent(QListWidget* list, QEvent* event);
-    void ListSelectionChanged(QListWidget* list);
+    bool ListMouseEvent(QAbstractItemView* list, QEvent* event);
+    void ListSelectionChanged(QAbstractItemView* list);
     void ClearFileSelection();
     void EmptyNamesList();
 
@@ -74,15 +76,16 @@ private:
     QLabel* Label5;
     QLabel* Label6;
     QListWidget* FileListBox1;
-    QListWidget* ListBox1;
+    NamesList* ListBox1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn1;
 
-    QString folder_; // the working folder, taken when the screen is first shown, read at each activation
+    QString folder_; // the working folder, taken when the screen is first shown, read at each
+                     // activation
     bool folderRead_ = false;
-    QString ChosenFile;                  // "8a.kl, ", cut to the class name on Next
-    QString NameLine;                    // the pupil entry handed on by Next
-    QListWidget* pressedList_ = nullptr; // a list under a held mouse button
+    QString ChosenFile;                        // "8a.kl, ", cut to the class name on Next
+    QString NameLine;                          // the pupil entry handed on by Next
+    QAbstractItemView* pressedList_ = nullptr; // a list under a held mouse button
     bool selectionMovedByPress_ = false;
     bool reportingError_ = false; // a message box of ours is open: its closing is no activation
 };

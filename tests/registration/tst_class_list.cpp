@@ -274,7 +274,10 @@ void ClassListTest::onlyNamesUpToTheCapAreOffered() {
     QFETCH(QStringList, entries);
     QFETCH(int, tooLong);
     const ClassList::Entries offered = ClassList::Offered(lines);
-    QCOMPARE(offered.entries, entries);
+    QStringList shown;
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        shown.append(offered.at(i));
+    QCOMPARE(shown, entries);
     QCOMPARE(offered.tooLong, tooLong);
 }
 

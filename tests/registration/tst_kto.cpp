@@ -2,6 +2,7 @@
 // list read to a chosen name, the hand-over of the pupil entry, and the way back to the title.
 
 #include "EditionTexts.h"
+#include "NamesList.h"
 #include "kto_u.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 struct Controls {
     explicit Controls(Tkto& kto)
         : files(kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"))),
-          names(kto.findChild<QListWidget*>(QStringLiteral("ListBox1"))),
+          names(kto.findChild<NamesList*>(QStringLiteral("ListBox1"))),
           label4(kto.findChild<QLabel*>(QStringLiteral("Label4"))),
           status(kto.findChild<QLabel*>(QStringLiteral("Label5"))),
           help(kto.findChild<QLabel*>(QStringLiteral("Label6"))),
@@ -43,7 +44,7 @@ struct Controls {
           back(kto.findChild<QPushButton*>(QStringLiteral("BitBtn1"))) {}
 
     QListWidget* files;
-    QListWidget* names;
+    NamesList* names;
     QLabel* label4;
     QLabel* status;
     QLabel* help;
@@ -53,27 +54,25 @@ struct Controls {
     QStringList Names() const {
         QStringList texts;
         for (int i = 0; i < names->count(); ++i)
-            texts.append(names->item(i)->text());
+            texts.append(names->text(i));
         return texts;
     }
-    QString HighlightedName() const {
-        const auto selected = names->selectedItems();
-        return selected.isEmpty() ? QString() : selected.first()->text();
-    }
+    QString HighlightedName() const { return names->SelectedText(); }
     bool AnyFileSelected() const { return !files->selectedItems().isEmpty(); }
 };
 
-QPoint ItemCentre(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    return list->visualItemRect(list->item(row)).center();
+QPoint ItemCentre(QAbstractItemView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    return list->visualRect(index).center();
 }
 
-void ClickItem(QListWidget* list, int row) {
+void ClickItem(QAbstractItemView* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ItemCentre(list, row));
 }
 
 // A double click as the window system delivers it: press, release, double click, release.
-void DoubleClickItem(QListWidget* list, int row) {
+void DoubleClickItem(QAbstractItemView* list, int row) {
     const QPoint at = ItemCentre(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -553,11 +552,11 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     QCOMPARE(c.status->text(), status);
     QVERIFY(c.label4->isEnabled());
     if (kind == QLatin1String("undefined"))
-        QCOMPARE(c.names->item(1)->text(), QStringLiteral("2. ") + QChar(0x98));
+        QCOMPARE(c.names->text(1), QStringLiteral("2. ") + QChar(0x98));
     if (kind == QLatin1String("big"))
-        QCOMPARE(c.names->item(99999)->text(), QStringLiteral("100000. Pupil 100000"));
+        QCOMPARE(c.names->text(99999), QStringLiteral("100000. Pupil 100000"));
     if (kind == QLatin1String("overlong"))
-        QCOMPARE(c.names->item(1)->text(), QStringLiteral("3. Bob"));
+        QCOMPARE(c.names->text(1), QStringLiteral("3. Bob"));
 
     // Enter, Enter in the names list chooses and presses Next only when there is a name.
     QTest::keyClick(c.files, Qt::Key_Return);

@@ -6,11 +6,12 @@
 
 #include "EditionTexts.h"
 #include "ModalAnswerer.h"
+#include "NamesList.h"
 #include "PaintCounter.h"
 #include "TermikoProgram.h"
+#include "Test_u.h"
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
-#include "Test_u.h"
 #include "Unit1.h"
 #include "kto_u.h"
 
@@ -135,8 +136,7 @@ void ProgramTest::shouldPlayAPupilInsideOneWindow() {
     QCOMPARE(run.WindowTitle(), registration->windowTitle());
     QVERIFY(registration->isAncestorOf(run.Keyboard()));
 
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return,
-                        Qt::Key_Return})
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return})
         run.Press(key);
     QVERIFY(registration->isHidden());
     QVERIFY(test->isVisible());
@@ -211,7 +211,7 @@ void ProgramTest::shouldHideARegistrationLeftOpenBehindTheTitle() {
     auto* registration = run.Find<Tkto>();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
         run.Press(key);
-    auto* names = registration->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* names = registration->findChild<NamesList*>(QStringLiteral("ListBox1"));
     QCOMPARE(run.Keyboard(), names);
     QCOMPARE(names->count(), 2);
 
@@ -265,8 +265,7 @@ void ProgramTest::shouldKeepEachScreensFocusFrameToItself() {
     QVERIFY(!framesShown());
     run.Press(Qt::Key_Space);
     QVERIFY(framesShown());
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return,
-                        Qt::Key_Return})
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return})
         run.Press(key);
     QVERIFY(run.Find<TTest>()->isVisible());
     QVERIFY(!framesShown());
