@@ -194,6 +194,26 @@ EditionTexts MakeBelarusianTexts() {
     res.protocolNotSaved = QStringLiteral(
         "Пратакол работы не ўдалося запісаць у файл \"%1\". Паведаміце пра гэта настаўніку. Паўтарыць запіс? (\"Не\": вярнуцца да застаўкі; пратакол будзе запісаны разам з наступным.)");
 
+
+    AccessibleTexts& a = t.accessible;
+    a.testScreen = QStringLiteral("Тэст «Цеплавыя з'явы»");
+    a.fileListDescription =
+        QStringLiteral("Выберыце стрэлкамі файл свайго класа і націсніце Enter.");
+    a.namesListDescription = QStringLiteral("Выберыце стрэлкамі сваё прозвішча і націсніце Enter.");
+    a.taskOfTasks = QStringLiteral("Заданне %1 з %2");
+    a.timeLeft = QStringLiteral("Засталося часу: %1 хв %2 с");
+    a.scoreOf = QStringLiteral("Сума балаў: %1 з %2");
+    a.gradeScale = QStringLiteral("Шкала адзнак ад 0 да 10");
+    a.numberAnswer = QStringLiteral("Адказ лікам");
+    a.statusKeyHint = QStringLiteral("F2: час, балы і нумар задання.");
+    a.oneMinuteLeft = QStringLiteral("Засталася адна хвіліна.");
+    a.graphNames = {QStringLiteral("Графік награвання"), QStringLiteral("Графік астывання")};
+    a.graphAxes = QStringLiteral(
+        "Па гарызанталі час, па вертыкалі тэмпература; сетка ў клетку, клетка — адно дзяленне.");
+    a.graphPoint = QStringLiteral("Кропка %1: час %2 дзял., тэмпература %3 дзял.");
+    a.graphSegmentRises = QStringLiteral("Участак %1: тэмпература расце на %2 дзял. за %3 дзял. часу.");
+    a.graphSegmentLevel = QStringLiteral("Участак %1: тэмпература не змяняецца %2 дзял. часу.");
+    a.graphSegmentFalls = QStringLiteral("Участак %1: тэмпература падае на %2 дзял. за %3 дзял. часу.");
     return t;
 }
 

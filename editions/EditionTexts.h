@@ -210,6 +210,28 @@ struct ResultsScreenTexts {
     QString protocolNotSaved;
 };
 
+// What a screen reader says where the screens show no text of their own, or where the
+// design's window titles would mislead. None of it is shown on the screens.
+struct AccessibleTexts {
+    QString testScreen;           // the test screen's name
+    QString fileListDescription;  // how to use the class list files list
+    QString namesListDescription; // how to use the names list
+    QString taskOfTasks;          // %1 the task number, %2 the number of tasks
+    QString timeLeft;             // %1 minutes, %2 seconds
+    QString scoreOf;              // %1 the score, %2 the total points
+    QString gradeScale;
+    QString numberAnswer;   // a number field with no caption of its own
+    QString statusKeyHint;  // how to hear the time left, score and task number
+    QString oneMinuteLeft;  // said once when a minute of the test is left
+    std::array<QString, 2> graphNames; // heating, cooling
+    // The graph read aloud: the axes, then each vertex and each segment in grid divisions.
+    QString graphAxes;
+    QString graphPoint;         // %1 the letter, %2 time, %3 temperature
+    QString graphSegmentRises;  // %1 the segment, %2 temperature divisions, %3 time divisions
+    QString graphSegmentLevel;  // %1 the segment, %2 time divisions
+    QString graphSegmentFalls;  // %1 the segment, %2 temperature divisions, %3 time divisions
+};
+
 struct EditionTexts {
     QString editionCode; // "ru" or "be"
     EngineTexts engine;
@@ -224,6 +246,7 @@ struct EditionTexts {
     TestScreenTexts testScreen;
     TitleScreenTexts title;
     ResultsScreenTexts results;
+    AccessibleTexts accessible;
 };
 
 const EditionTexts& RussianTexts();

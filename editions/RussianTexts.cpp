@@ -196,6 +196,26 @@ EditionTexts MakeRussianTexts() {
     res.protocolNotSaved = QStringLiteral(
         "Протокол работы не удалось записать в файл \"%1\". Сообщите об этом учителю. Повторить запись? (\"Нет\": вернуться к заставке; протокол будет записан вместе со следующим.)");
 
+
+    AccessibleTexts& a = t.accessible;
+    a.testScreen = QStringLiteral("Тест «Тепловые явления»");
+    a.fileListDescription =
+        QStringLiteral("Выберите стрелками файл своего класса и нажмите Enter.");
+    a.namesListDescription = QStringLiteral("Выберите стрелками свою фамилию и нажмите Enter.");
+    a.taskOfTasks = QStringLiteral("Задание %1 из %2");
+    a.timeLeft = QStringLiteral("Осталось времени: %1 мин %2 с");
+    a.scoreOf = QStringLiteral("Сумма баллов: %1 из %2");
+    a.gradeScale = QStringLiteral("Шкала оценок от 0 до 10");
+    a.numberAnswer = QStringLiteral("Ответ числом");
+    a.statusKeyHint = QStringLiteral("F2: время, баллы и номер задания.");
+    a.oneMinuteLeft = QStringLiteral("Осталась одна минута.");
+    a.graphNames = {QStringLiteral("График нагревания"), QStringLiteral("График охлаждения")};
+    a.graphAxes = QStringLiteral(
+        "По горизонтали время, по вертикали температура; сетка в клетку, клетка — одно деление.");
+    a.graphPoint = QStringLiteral("Точка %1: время %2 дел., температура %3 дел.");
+    a.graphSegmentRises = QStringLiteral("Участок %1: температура растёт на %2 дел. за %3 дел. времени.");
+    a.graphSegmentLevel = QStringLiteral("Участок %1: температура не меняется %2 дел. времени.");
+    a.graphSegmentFalls = QStringLiteral("Участок %1: температура падает на %2 дел. за %3 дел. времени.");
     return t;
 }
 

@@ -43,6 +43,12 @@ const Graph& GraphOfKind(int kind) {
     return kind == 1 ? kHeating : kCooling;
 }
 
+// A vertex in grid divisions from where the axes cross: time to the right, temperature up.
+QPoint InDivisions(QPoint at) {
+    return QPoint((at.x() - kOrigin.x()) / kTimeDivision,
+                  (kOrigin.y() - at.y()) / kTemperatureDivision);
+}
+
 void DrawGrid(QPainter& p) {
     p.setPen(QPen(QColor(kGrid), 0));
     const int lastColumn = kOrigin.x() + 11 * kTimeDivision;    // 212
@@ -141,4 +147,29 @@ QImage GraphPicture(int kind, const EditionTexts& texts) {
 
 int GraphPictureLeft(int illustrationWidth, int pictureWidth) {
     return (illustrationWidth - pictureWidth) / 2;
+}
+
+QString GraphDescription(int kind, const EditionTexts& texts) {
+    const AccessibleTexts& a = texts.accessible;
+    const Graph& graph = GraphOfKind(kind);
+    static const QString kLetters = QStringLiteral("ABCDEF");
+    QStringList sentences{a.graphNames[kind == 1 ? 0 : 1] + QLatin1Char('.'), a.graphAxes};
+    for (std::size_t i = 0; i < graph.size(); ++i) {
+        const QPoint at = InDivisions(graph[i].at);
+        sentences << a.graphPoint.arg(kLetters.at(static_cast<qsizetype>(i))).arg(at.x()).arg(at.y());
+    }
+    for (std::size_t i = 0; i + 1 < graph.size(); ++i) {
+        const QPoint from = InDivisions(graph[i].at);
+        const QPoint to = InDivisions(graph[i + 1].at);
+        const QString segment = kLetters.mid(static_cast<qsizetype>(i), 2);
+        const int time = to.x() - from.x();
+        const int rise = to.y() - from.y();
+        if (rise > 0)
+            sentences << a.graphSegmentRises.arg(segment).arg(rise).arg(time);
+        else if (rise < 0)
+            sentences << a.graphSegmentFalls.arg(segment).arg(-rise).arg(time);
+        else
+            sentences << a.graphSegmentLevel.arg(segment).arg(time);
+    }
+    return sentences.join(QLatin1Char(' '));
 }

@@ -16,6 +16,11 @@ constexpr int kGraphPictureTop = 4;
 // Needs a QGuiApplication: the captions and letters are drawn with a font.
 QImage GraphPicture(int kind, const EditionTexts& texts);
 
+// The same graph in words, from the same vertices that draw it, for a pupil who cannot see it:
+// the axes, each vertex's time and temperature in grid divisions from where the axes cross, and
+// whether each segment's temperature rises, stays or falls, by how much and for how long.
+QString GraphDescription(int kind, const EditionTexts& texts);
+
 // Left edge of a picture centred on an illustration: half the difference of the widths,
 // truncated toward zero, so a picture 1 pixel wider than the illustration still starts at 0.
 int GraphPictureLeft(int illustrationWidth, int pictureWidth);

@@ -1,5 +1,6 @@
 #include "kto_u.h"
 
+#include "AccessibleRoles.h"
 #include "ClassList.h"
 #include "FreedMemory.h"
 #include "NameText.h"
@@ -66,7 +67,8 @@ QFont Font(const QString& family) {
 } // namespace
 
 Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent)
-    : QWidget(parent, ScreenWindow::Flags(parent)), texts_(texts.registration) {
+    : QWidget(parent, ScreenWindow::Flags(parent)), texts_(texts.registration),
+      accessible_(texts.accessible) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("kto"));
     // The title screen is the main window; closing this screen only hides it.
@@ -152,6 +154,8 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     connect(BitBtn2, &QPushButton::clicked, this, &Tkto::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &Tkto::BitBtn1Click);
 
+    NameForScreenReaders();
+
     setTabOrder(FileListBox1, ListBox1);
     setTabOrder(ListBox1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn1);
@@ -232,6 +236,23 @@ void Tkto::ReadFolder() {
     }
 }
 
+// The lists are named by their headings, in the edition's language: the hints on them are in
+// Belarusian in both editions, as designed, and would otherwise be what a reader says.
+void Tkto::NameForScreenReaders() {
+    const AccessibleTexts& a = accessible_;
+    InstallAccessibleRoles();
+    SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(texts_.heading);
+    FileListBox1->setAccessibleName(texts_.fileListHeading);
+    FileListBox1->setAccessibleDescription(a.fileListDescription);
+    ListBox1->setAccessibleName(texts_.namesListHeading);
+    ListBox1->setAccessibleDescription(a.namesListDescription);
+    Label3->setBuddy(FileListBox1);
+    Label4->setBuddy(ListBox1);
+    Bevel1->setAccessibleName(texts_.heading);
+    SetAccessibleRole(Bevel4, QAccessible::Separator);
+}
+
 void Tkto::FormActivate() {
     // A teacher may add, rename or remove a class list during the lesson: the list shows the
     // folder as it is each time the screen comes up.
@@ -248,6 +269,7 @@ void Tkto::FileListBox1Click() {
     if (selected.isEmpty())
         return;
     EmptyNamesList();
+    FileListBox1->setAccessibleDescription(accessible_.fileListDescription);
     ListBox1->setEnabled(true);
     const QString path = QDir(folder_).filePath(selected.first()->text());
     ClassList::Contents contents =
@@ -256,6 +278,7 @@ void Tkto::FileListBox1Click() {
         return;
     if (contents.status == ClassList::ReadStatus::TooLarge) {
         Label5->setText(texts_.fileTooLarge.arg(NameText::OneLine(selected.first()->text())));
+        FileListBox1->setAccessibleDescription(Label5->text());
         return;
     }
     Label4->setEnabled(true);
@@ -265,6 +288,8 @@ void Tkto::FileListBox1Click() {
     if (offered.tooLong > 0)
         status += texts_.linesTooLong.arg(NameText::kMaxNameLength).arg(offered.tooLong);
     Label5->setText(status);
+    ListBox1->setAccessibleDescription(status + QLatin1Char(' ') +
+                                       accessible_.namesListDescription);
     {
         const QSignalBlocker blocker(ListBox1);
         ListBox1->SetEntries(std::move(offered));
@@ -321,6 +346,7 @@ void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
     if (!FitsWindows1251(ClassList::PupilEntry(selected, ChosenFile)))
         status += QLatin1Char(' ') + texts_.notInCodePage;
     Label5->setText(status);
+    BitBtn2->setAccessibleDescription(status); // said as the focus comes to Next
     BitBtn2->setEnabled(true);
     BitBtn2->setFocus(reason);
 }
@@ -438,4 +464,5 @@ void Tkto::ClearFileSelection() {
 void Tkto::EmptyNamesList() {
     const QSignalBlocker blocker(ListBox1);
     ListBox1->Clear();
+    ListBox1->setAccessibleDescription(accessible_.namesListDescription);
 }

@@ -47,6 +47,7 @@ protected:
 
 private:
     void FormCreate(const QRect& titleGeometry);
+    void NameForScreenReaders();
     void FormActivate();
     void FileListBox1Click();
     // `reason` tells a move by a key (which shows the focus frame) from one by the mouse.
@@ -67,6 +68,7 @@ private:
     void EmptyNamesList();
 
     const RegistrationTexts& texts_;
+    const AccessibleTexts& accessible_;
 
     QFrame* Bevel1;
     QLabel* Label1;

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleRoles.h"
 #include "MessageBoxes.h"
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
@@ -90,6 +91,13 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     ListBox1->setFont(listFont);
     ListBox1->setUniformItemSizes(true);
 
+    // The focus starts on the tiny button that only catches it: it says the grade message, as a
+    // reader hears nothing of a label the focus never reaches.
+    InstallAccessibleRoles();
+    SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(texts.results.heading);
+    ListBox1->setAccessibleName(texts.results.protocolHeading);
+
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ListBox1);
     // Lines the engine adds while the results are up show at once.
@@ -98,6 +106,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 
 void TForm1::ShowResults(const QString& gradeMessage) {
     Label1->setText(gradeMessage);
+    Button2->setAccessibleName(gradeMessage);
     protocolOpen_ = true;
     ListBox1->clear();
     ListBox1->addItems(protocol_);

@@ -1,5 +1,8 @@
 #include "Test_u.h"
 
+#include "AccessibleRoles.h"
+#include "AccessibleTexts.h"
+#include "Announcer.h"
 #include "GapCaption.h"
 #include "GradeScale.h"
 #include "GraphPictures.h"
@@ -195,6 +198,7 @@ void TTest::FormCreate() {
     CreatePanels();
     CreateAnswerControls();
     SetTabOrder();
+    NameForScreenReaders();
 
     // No test runs until the first pupil is handed over; the countdown does nothing till then.
     state_.OptionCount = TestState::kMaxOptions;
@@ -404,6 +408,72 @@ void TTest::SetTabOrder() {
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+// The window keeps the design's title, which names another subject; a screen reader says what
+// the screen is. The panels are groupings, and the answer area is named by the task, so the task
+// is said as the focus comes to its first control.
+void TTest::NameForScreenReaders() {
+    const TestScreenTexts& t = texts_.testScreen;
+    const AccessibleTexts& a = texts_.accessible;
+    InstallAccessibleRoles();
+    SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(a.testScreen);
+    setAccessibleDescription(a.statusKeyHint);
+    Panel2->setAccessibleName(t.taskTextHeading);
+    Panel3->setAccessibleName(t.illustrationHeading);
+    Panel4->setAccessibleName(t.answerAreaHeading);
+    Panel5->setAccessibleName(t.answerAreaHeading);
+    SetAccessibleRole(Image2, QAccessible::Graphic);
+    Image2->setAccessibleName(t.illustrationHeading);
+    SetAccessibleRole(Image1, QAccessible::Graphic);
+    Image1->setAccessibleName(a.gradeScale);
+    Label5->setAccessibleName(a.gradeScale);
+    // The bars' values mean nothing as percentages: they are read as their names.
+    for (QWidget* bar : {static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(TrackBar1),
+                         static_cast<QWidget*>(TrackBar2)})
+        SetAccessibleRole(bar, QAccessible::StaticText);
+    Speaker = new Announcer(this);
+    NameStatus();
+}
+
+void TTest::NameStatus() {
+    const QString task = AccessibleText::TaskOfTasks(texts_, state_.TaskNo, TestState::kSlots);
+    const QString time = AccessibleText::TimeLeft(texts_, state_.TimeLeft);
+    const QString score =
+        AccessibleText::ScoreOf(texts_, state_.Score, TestState::kTotalPoints);
+    for (QWidget* widget : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(ProgressBar1),
+                            static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
+        widget->setAccessibleName(task);
+    Edit1->setAccessibleName(time);
+    TrackBar1->setAccessibleName(time);
+    Edit4->setAccessibleName(score);
+    TrackBar2->setAccessibleName(score);
+}
+
+void TTest::NameAnswerArea(const TestState& state) {
+    Panel5->setAccessibleName(state.TaskText);
+    Panel5->setAccessibleDescription(state.InstructionText);
+    // A field with a caption is named by it, one without by what it asks for; both say the task
+    // with the instruction.
+    const std::array<std::pair<QLineEdit*, QLabel*>, 2> fields{
+        {{NumEdit1, NumLabel1}, {NumEdit2, NumLabel2}}};
+    for (const auto& [field, caption] : fields) {
+        field->setAccessibleName(state.AnswerKind == 3 && !caption->text().isEmpty()
+                                     ? caption->text()
+                                     : texts_.accessible.numberAnswer);
+        field->setAccessibleDescription(state.TaskText + QLatin1Char(' ') +
+                                        state.InstructionText);
+    }
+}
+
+bool TTest::StatusKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F2)
+        return false;
+    Speaker->Say(AccessibleText::Status(texts_, state_.TimeLeft, state_.Score,
+                                        TestState::kTotalPoints, state_.TaskNo,
+                                        TestState::kSlots));
+    return true;
+}
+
 void TTest::HandOver(const QString& pupilEntry) {
     Label13->setText(pupilEntry);
     startArmed_ = true;
@@ -451,6 +521,8 @@ bool TTest::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (StatusKeyPress(key))
+        return true;
     if (watched == Button1)
         return Button1KeyPress(key);
     if (watched == NumEdit1 || watched == NumEdit2)
@@ -558,6 +630,9 @@ void TTest::ShowPupilLabel(const QString& caption) {
 void TTest::ShowTimeLeft(int timeLeft) {
     TrackBar1->setValue(TestState::kTimeBudget - timeLeft);
     Edit1->setText(QString::number(timeLeft));
+    NameStatus();
+    if (timeLeft == 60 && isEnabled() && isVisible())
+        Speaker->Say(texts_.accessible.oneMinuteLeft);
 }
 
 // A progress bar paints itself at once when its value changes, a paint pass of its own in the
@@ -577,6 +652,7 @@ void TTest::ShowStatus(int taskNo, int score, int attainable) {
     TrackBar2->setValue(score);
     Edit4->setText(QString::number(score));
     Label7->setText(t.attainablePrefix + QString::number(attainable) + t.attainableSuffix);
+    NameStatus();
 }
 
 void TTest::ClearStatusBars() {
@@ -618,6 +694,7 @@ void TTest::ShowTask(const TestState& state) {
     NumLabel1->setVisible(kind == 3);
     NumEdit2->setVisible(kind == 3);
     NumLabel2->setVisible(kind == 3);
+    NameAnswerArea(state);
 
     if ((kind == 0 || kind == 1) && count > 0) {
         if (kind == 0) {
@@ -641,6 +718,8 @@ void TTest::LoadDefaultPicture(const QString& fileName) {
 }
 
 void TTest::ResetIllustration() {
+    Image2->setAccessibleName(texts_.testScreen.illustrationHeading);
+    Image2->setAccessibleDescription(QString());
     if (illustration_.Reset())
         ShowIllustration();
 }
@@ -650,6 +729,8 @@ void TTest::ShowGraphPicture(int kind) {
     auto picture = graphPictures_.constFind(kind);
     if (picture == graphPictures_.constEnd())
         picture = graphPictures_.insert(kind, GraphPicture(kind, texts_));
+    Image2->setAccessibleName(texts_.accessible.graphNames[kind == 1 ? 0 : 1]);
+    Image2->setAccessibleDescription(GraphDescription(kind, texts_));
     if (illustration_.ShowGraph(*picture))
         ShowIllustration();
 }

@@ -27,6 +27,7 @@ class QCheckBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class Announcer;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -93,6 +94,11 @@ private:
     void CreatePanels();
     void CreateAnswerControls();
     void SetTabOrder();
+    void NameForScreenReaders();
+    void NameStatus();
+    void NameAnswerArea(const TestState& state);
+    // F2 on any control of the answer: the time left, the score and the task, spoken.
+    bool StatusKeyPress(QKeyEvent* event);
 
     // Key handlers; true when the key was dealt with and goes no further.
     bool InputKeyPress(QLineEdit* field, QKeyEvent* event);
@@ -150,6 +156,7 @@ public:
     QLineEdit* NumEdit2 = nullptr;
     QLabel* NumLabel1 = nullptr;
     QLabel* NumLabel2 = nullptr;
+    Announcer* Speaker = nullptr; // says the status and the last minute, shows nothing
 
 private:
     void WithBarPaintedLater(const std::function<void()>& change);

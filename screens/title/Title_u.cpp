@@ -1,5 +1,7 @@
 #include "Title_u.h"
 
+#include "AccessibleRoles.h"
+#include "AccessibleTexts.h"
 #include "FolderPicture.h"
 #include "EditionTexts.h"
 #include "MessageBoxes.h"
@@ -97,6 +99,7 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
     tickerBand_->hide(); // drawn from the first tick on
 
     LayOut();
+    NameForScreenReaders();
     random.SeedFromClock();
     LoadBackgroundPicture();
 
@@ -164,6 +167,18 @@ void TForm0::LayOut() {
     Label6->setGeometry(g.label6);
     Label7->setGeometry(g.label7);
     tickerBand_->setGeometry(g.tickerRect);
+}
+
+// The window keeps the design's title; a screen reader says what the screen is and the running
+// line's instruction, which no one hears otherwise.
+void TForm0::NameForScreenReaders() {
+    InstallAccessibleRoles();
+    setAccessibleName(AccessibleText::TitleScreen(texts_));
+    setAccessibleDescription(AccessibleText::TitleInstruction(texts_));
+    SetAccessibleRole(tickerBand_, QAccessible::StaticText);
+    tickerBand_->setAccessibleName(AccessibleText::TitleInstruction(texts_));
+    for (QFrame* line : {Bevel2, Bevel3, Bevel4, Bevel5})
+        SetAccessibleRole(line, QAccessible::Separator);
 }
 
 void TForm0::LoadBackgroundPicture() {

@@ -55,6 +55,7 @@ protected:
 
 private:
     void LayOut();
+    void NameForScreenReaders();
     void LoadBackgroundPicture();
 
     const EditionTexts& texts_;
