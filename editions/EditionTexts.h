@@ -74,8 +74,8 @@ struct GraphChainTexts {
     std::array<QString, 2> processStems;
     // Genitive of the state: solid, liquid, gas.
     std::array<QString, 3> stateGenitives;
-    QString graphOf;          // "the picture shows the graph of "
-    QString ofBody;           // genitive ending and "of a body of some substance. "
+    QString graphOf; // "the picture shows the graph of "
+    QString ofBody;  // genitive ending and "of a body of some substance. "
     QString sectionOfStateAsk;
     QString dativeEnding;
     QString heatCapacityAsk;
@@ -141,7 +141,7 @@ struct CommonTaskTexts {
 // included; the time caption stands a little differently in the two editions and pictures.
 struct GraphPictureTexts {
     QString temperatureCaption;
-    QStringList timeCaption; // one entry per line, stacked in the box
+    QStringList timeCaption;               // one entry per line, stacked in the box
     std::array<QRect, 2> timeCaptionBoxes; // heating, cooling
 };
 
@@ -157,7 +157,8 @@ struct RegistrationTexts {
     QString choicePrefix;     // status line before the file text and entry once a name is chosen
     QString fileTooLarge;     // status line for a class list over the size cap; %1 is its name
     QString notInCodePage;    // added to the choice when the name has letters the files cannot hold
-    QString linesTooLong;     // added to the file text: lines over %1 characters, %2 of them, not offered
+    QString
+        linesTooLong; // added to the file text: lines over %1 characters, %2 of them, not offered
     QString fileListHint;
     QString namesListHint;
     QString help; // Label6
@@ -205,7 +206,7 @@ struct ResultsScreenTexts {
     QString heading;         // Label2
     QString protocolHeading; // Label3
     QString nextButton;
-    QString separator;       // first line of every block in the protocol file
+    QString separator; // first line of every block in the protocol file
     // Asked when the protocol file could not be written; %1 is the file name.
     QString protocolNotSaved;
 };
@@ -220,16 +221,16 @@ struct AccessibleTexts {
     QString timeLeft;             // %1 minutes, %2 seconds
     QString scoreOf;              // %1 the score, %2 the total points
     QString gradeScale;
-    QString numberAnswer;   // a number field with no caption of its own
-    QString statusKeyHint;  // how to hear the time left, score and task number
-    QString oneMinuteLeft;  // said once when a minute of the test is left
+    QString numberAnswer;              // a number field with no caption of its own
+    QString statusKeyHint;             // how to hear the time left, score and task number
+    QString oneMinuteLeft;             // said once when a minute of the test is left
     std::array<QString, 2> graphNames; // heating, cooling
     // The graph read aloud: the axes, then each vertex and each segment in grid divisions.
     QString graphAxes;
-    QString graphPoint;         // %1 the letter, %2 time, %3 temperature
-    QString graphSegmentRises;  // %1 the segment, %2 temperature divisions, %3 time divisions
-    QString graphSegmentLevel;  // %1 the segment, %2 time divisions
-    QString graphSegmentFalls;  // %1 the segment, %2 temperature divisions, %3 time divisions
+    QString graphPoint;        // %1 the letter, %2 time, %3 temperature
+    QString graphSegmentRises; // %1 the segment, %2 temperature divisions, %3 time divisions
+    QString graphSegmentLevel; // %1 the segment, %2 time divisions
+    QString graphSegmentFalls; // %1 the segment, %2 temperature divisions, %3 time divisions
 };
 
 struct EditionTexts {

@@ -156,7 +156,8 @@ QString GraphDescription(int kind, const EditionTexts& texts) {
     QStringList sentences{a.graphNames[kind == 1 ? 0 : 1] + QLatin1Char('.'), a.graphAxes};
     for (std::size_t i = 0; i < graph.size(); ++i) {
         const QPoint at = InDivisions(graph[i].at);
-        sentences << a.graphPoint.arg(kLetters.at(static_cast<qsizetype>(i))).arg(at.x()).arg(at.y());
+        sentences
+            << a.graphPoint.arg(kLetters.at(static_cast<qsizetype>(i))).arg(at.x()).arg(at.y());
     }
     for (std::size_t i = 0; i + 1 < graph.size(); ++i) {
         const QPoint from = InDivisions(graph[i].at);

@@ -33,4 +33,9 @@ void InstallAccessibleRoles() {
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // A control that already changed (a bar given its range) has had Qt's own interface made
+    // and kept for it: it goes, and the next question makes the one with the role.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

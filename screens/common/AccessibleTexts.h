@@ -19,7 +19,6 @@ QString TaskOfTasks(const EditionTexts& texts, int taskNo, int tasks);
 // "Сумма баллов: 12 из 30".
 QString ScoreOf(const EditionTexts& texts, int score, int total);
 // What the status key says: the time left, the score and the task, in that order.
-QString Status(const EditionTexts& texts, int seconds, int score, int total, int taskNo,
-               int tasks);
+QString Status(const EditionTexts& texts, int seconds, int score, int total, int taskNo, int tasks);
 
 } // namespace AccessibleText

@@ -63,9 +63,9 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     Label2 = CenteredLabel(this, QStringLiteral("Label2"), layout.heading,
                            Font(QStringLiteral("Times New Roman"), 27, true, true), Qt::darkBlue);
     Label2->setText(texts.results.heading);
-    Label3 = CenteredLabel(this, QStringLiteral("Label3"), layout.protocolHeading,
-                           Font(QStringLiteral("Times New Roman"), 19, true, false, true),
-                           Qt::darkBlue);
+    Label3 =
+        CenteredLabel(this, QStringLiteral("Label3"), layout.protocolHeading,
+                      Font(QStringLiteral("Times New Roman"), 19, true, false, true), Qt::darkBlue);
     Label3->setText(texts.results.protocolHeading);
 
     Button1 = new QPushButton(texts.results.nextButton, this);

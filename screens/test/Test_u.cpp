@@ -435,11 +435,13 @@ void TTest::NameForScreenReaders() {
     NameStatus();
 }
 
+// What the strip shows, in words: the reader hears the same figures the pupil sees.
 void TTest::NameStatus() {
-    const QString task = AccessibleText::TaskOfTasks(texts_, state_.TaskNo, TestState::kSlots);
-    const QString time = AccessibleText::TimeLeft(texts_, state_.TimeLeft);
+    const QString task =
+        AccessibleText::TaskOfTasks(texts_, Edit2->text().toInt(), TestState::kSlots);
+    const QString time = AccessibleText::TimeLeft(texts_, Edit1->text().toInt());
     const QString score =
-        AccessibleText::ScoreOf(texts_, state_.Score, TestState::kTotalPoints);
+        AccessibleText::ScoreOf(texts_, Edit4->text().toInt(), TestState::kTotalPoints);
     for (QWidget* widget : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(ProgressBar1),
                             static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
         widget->setAccessibleName(task);
@@ -460,16 +462,15 @@ void TTest::NameAnswerArea(const TestState& state) {
         field->setAccessibleName(state.AnswerKind == 3 && !caption->text().isEmpty()
                                      ? caption->text()
                                      : texts_.accessible.numberAnswer);
-        field->setAccessibleDescription(state.TaskText + QLatin1Char(' ') +
-                                        state.InstructionText);
+        field->setAccessibleDescription(state.TaskText + QLatin1Char(' ') + state.InstructionText);
     }
 }
 
 bool TTest::StatusKeyPress(QKeyEvent* event) {
     if (event->key() != Qt::Key_F2)
         return false;
-    Speaker->Say(AccessibleText::Status(texts_, state_.TimeLeft, state_.Score,
-                                        TestState::kTotalPoints, state_.TaskNo,
+    Speaker->Say(AccessibleText::Status(texts_, Edit1->text().toInt(), Edit4->text().toInt(),
+                                        TestState::kTotalPoints, Edit2->text().toInt(),
                                         TestState::kSlots));
     return true;
 }

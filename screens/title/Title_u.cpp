@@ -2,8 +2,8 @@
 
 #include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
-#include "FolderPicture.h"
 #include "EditionTexts.h"
+#include "FolderPicture.h"
 #include "MessageBoxes.h"
 #include "RandomGenerator.h"
 #include "ScreenFonts.h"
@@ -173,6 +173,7 @@ void TForm0::LayOut() {
 // line's instruction, which no one hears otherwise.
 void TForm0::NameForScreenReaders() {
     InstallAccessibleRoles();
+    SetAccessibleRole(this, QAccessible::Window);
     setAccessibleName(AccessibleText::TitleScreen(texts_));
     setAccessibleDescription(AccessibleText::TitleInstruction(texts_));
     SetAccessibleRole(tickerBand_, QAccessible::StaticText);

@@ -1,0 +1,330 @@
+// What a screen reader finds on the four screens, read through Qt's accessibility interfaces on
+// the offscreen platform: the screens as named windows, panels as groupings, a name on every
+// control the keyboard reaches, the task on the answer area, the graph in words, the status
+// said on F2 and at the last minute, and the grade message where the results screen's focus is.
+
+#include "AccessibleTexts.h"
+#include "DataFileWriter.h"
+#include "EditionTexts.h"
+#include "GraphPictures.h"
+#include "RandomGenerator.h"
+#include "Test_u.h"
+#include "Title_u.h"
+#include "Unit1.h"
+#include "kto_u.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QRect kTitle(0, 0, 1024, 768);
+
+const EditionTexts& Edition(const QString& code) {
+    return code == QLatin1String("be") ? BelarusianTexts() : RussianTexts();
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// One screen of an edition as a pupil meets it, with what it needs kept alive beside it.
+struct AnyScreen {
+    QTemporaryDir folder;
+    TestState state;
+    RandomGenerator random;
+    QStringList protocol;
+    std::unique_ptr<DataFileWriter> files;
+    std::unique_ptr<QWidget> screen;
+    QString expectedName;
+
+    AnyScreen(const QString& kind, const EditionTexts& texts) {
+        random.Seed(3);
+        if (kind == QLatin1String("title")) {
+            screen = std::make_unique<TForm0>(texts, random);
+            expectedName = texts.title.heading + QStringLiteral(". ") +
+                           texts.testScreen.editionCaption[0] + QLatin1Char(' ') +
+                           texts.testScreen.editionCaption[1];
+        } else if (kind == QLatin1String("registration")) {
+            screen = std::make_unique<Tkto>(kTitle, texts);
+            expectedName = texts.registration.heading;
+        } else if (kind == QLatin1String("test")) {
+            auto test = std::make_unique<TTest>(
+                texts, kTitle, state, random, protocol,
+                EngineEnvironment{[] { return QDateTime(QDate(2026, 12, 15), QTime(9, 0)); },
+                                  [] { return QStringLiteral("PC"); }, folder.path()});
+            test->Timer1->stop();
+            test->HandOver(QStringLiteral("Иванов Иван (8а)"));
+            screen = std::move(test);
+            expectedName = texts.accessible.testScreen;
+        } else {
+            files = std::make_unique<DataFileWriter>(folder.path());
+            auto results = std::make_unique<TForm1>(kTitle, texts, protocol, *files);
+            protocol = QStringList{QStringLiteral("Задание 1")};
+            results->ShowResults(QStringLiteral("Иванов Иван (8а)\nТест окончен!\nВаша оценка 8"));
+            screen = std::move(results);
+            expectedName = texts.results.heading;
+        }
+        screen->show();
+    }
+};
+
+void AddScreenRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edition");
+    for (const char* kind : {"title", "registration", "test", "results"})
+        for (const char* edition : {"ru", "be"})
+            QTest::addRow("%s %s", kind, edition) << kind << edition;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachScreenIsAWindowNamedInItsEdition_data() { AddScreenRows(); }
+    void eachScreenIsAWindowNamedInItsEdition();
+    void panelsAreGroupingsAndEveryControlIsNamed_data() { AddScreenRows(); }
+    void panelsAreGroupingsAndEveryControlIsNamed();
+    void theFocusedAnswerControlSitsInAnAreaNamedByTheTask_data();
+    void theFocusedAnswerControlSitsInAnAreaNamedByTheTask();
+    void theStatusBarsAreReadAsTextNotAsPercentages();
+    void theGraphIsDescribedWhereItIsShown_data();
+    void theGraphIsDescribedWhereItIsShown();
+    void graphDescriptionAgreesWithTheAnswerKey_data();
+    void graphDescriptionAgreesWithTheAnswerKey();
+    void statusKeyAndLastMinuteAreSpoken();
+    void resultsFocusSaysTheGradeMessage();
+    void timeLeftIsSaidInMinutesAndSeconds_data();
+    void timeLeftIsSaidInMinutesAndSeconds();
+};
+
+// A screen reader must meet each screen as a window with a name that says what it is, in the
+// edition's language; the design's window titles (another subject's test, a Belarusian title in
+// the Russian edition) stay on the windows but are not what is said.
+void AccessibilityTest::eachScreenIsAWindowNamedInItsEdition() {
+    QFETCH(QString, kind);
+    QFETCH(QString, edition);
+    AnyScreen any(kind, Edition(edition));
+    QAccessibleInterface* screen = Accessible(any.screen.get());
+    QVERIFY(screen);
+    QCOMPARE(screen->role(), QAccessible::Window);
+    QCOMPARE(screen->text(QAccessible::Name), any.expectedName);
+}
+
+// Frames that only group or decorate are never windows to a screen reader, and nothing the
+// keyboard can reach is left without a name.
+void AccessibilityTest::panelsAreGroupingsAndEveryControlIsNamed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, edition);
+    AnyScreen any(kind, Edition(edition));
+    for (QFrame* frame : any.screen->findChildren<QFrame*>()) {
+        if (QLatin1String(frame->metaObject()->className()) != QLatin1String("QFrame"))
+            continue;
+        const QAccessible::Role role = Accessible(frame)->role();
+        QVERIFY2(role == QAccessible::Grouping || role == QAccessible::Separator,
+                 qPrintable(frame->objectName()));
+    }
+    for (QWidget* widget : any.screen->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(any.screen.get()) || !widget->isEnabled() ||
+            widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface* control = Accessible(widget);
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(widget->objectName()));
+    }
+}
+
+void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask_data() {
+    QTest::addColumn<int>("answerKind");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("several options") << 0 << QAccessible::CheckBox;
+    QTest::newRow("one option") << 1 << QAccessible::RadioButton;
+    QTest::newRow("a number") << 2 << QAccessible::EditableText;
+}
+
+// The task is said as the focus comes to the answer: the reader says the name of every new
+// grouping the focus enters, and the answer area is named by the task text, with the instruction
+// as its description.
+void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask() {
+    QFETCH(int, answerKind);
+    QFETCH(QAccessible::Role, role);
+    AnyScreen any(QStringLiteral("test"), RussianTexts());
+    auto* test = static_cast<TTest*>(any.screen.get());
+    TestState& s = any.state;
+    s.AnswerKind = static_cast<quint8>(answerKind);
+    s.OptionCount = 3;
+    for (int i = 1; i <= TestState::kMaxOptions; ++i) {
+        s.OptionText[i] = QStringLiteral("Вариант %1").arg(i);
+        s.DisplayOrder[i] = static_cast<quint8>(i);
+    }
+    s.TaskText = QStringLiteral("Какое агрегатное состояние у льда при −5 °C?");
+    s.InstructionText = RussianTexts().engine.instructions[static_cast<std::size_t>(answerKind)];
+    test->ClearAnswerArea();
+    test->ShowTask(s);
+
+    QWidget* focus = test->focusWidget();
+    QVERIFY(focus);
+    QAccessibleInterface* control = Accessible(focus);
+    QCOMPARE(control->role(), role);
+    QVERIFY(!control->text(QAccessible::Name).trimmed().isEmpty());
+    QAccessibleInterface* area = control->parent();
+    QVERIFY(area);
+    QCOMPARE(area->role(), QAccessible::Grouping);
+    QCOMPARE(area->text(QAccessible::Name), s.TaskText);
+    QCOMPARE(area->text(QAccessible::Description), s.InstructionText);
+}
+
+// The task bar runs from 1 to 4: read as a value it was "133 percent". The bars and fields of
+// the status strip are read by their names, which carry the figures.
+void AccessibilityTest::theStatusBarsAreReadAsTextNotAsPercentages() {
+    AnyScreen any(QStringLiteral("test"), RussianTexts());
+    auto* test = static_cast<TTest*>(any.screen.get());
+    test->ShowStatus(3, 12, 25);
+    QAccessibleInterface* taskBar = Accessible(test->ProgressBar1);
+    QVERIFY(!taskBar->valueInterface());
+    QCOMPARE(taskBar->text(QAccessible::Name), QStringLiteral("Задание 3 из 4"));
+    QCOMPARE(Accessible(test->TrackBar2)->text(QAccessible::Name),
+             QStringLiteral("Сумма баллов: 12 из 30"));
+    test->ShowTimeLeft(545);
+    QCOMPARE(Accessible(test->Edit1)->text(QAccessible::Name),
+             QStringLiteral("Осталось времени: 9 мин 5 с"));
+    QCOMPARE(Accessible(test->TrackBar1)->text(QAccessible::Name),
+             QStringLiteral("Осталось времени: 9 мин 5 с"));
+}
+
+void AccessibilityTest::theGraphIsDescribedWhereItIsShown_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("graph");
+    QTest::newRow("heating, Russian") << "ru" << 1;
+    QTest::newRow("cooling, Belarusian") << "be" << 2;
+}
+
+// A graph task cannot be answered by a pupil who cannot see the graph unless the picture says
+// what it shows; the default picture that follows says only what it is.
+void AccessibilityTest::theGraphIsDescribedWhereItIsShown() {
+    QFETCH(QString, edition);
+    QFETCH(int, graph);
+    const EditionTexts& texts = Edition(edition);
+    AnyScreen any(QStringLiteral("test"), texts);
+    auto* test = static_cast<TTest*>(any.screen.get());
+    test->ShowGraphPicture(graph);
+    QAccessibleInterface* picture = Accessible(test->Image2);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), texts.accessible.graphNames[graph - 1]);
+    QCOMPARE(picture->text(QAccessible::Description), GraphDescription(graph, texts));
+    test->ResetIllustration();
+    QCOMPARE(picture->text(QAccessible::Name), texts.testScreen.illustrationHeading);
+    QVERIFY(picture->text(QAccessible::Description).isEmpty());
+}
+
+void AccessibilityTest::graphDescriptionAgreesWithTheAnswerKey_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("graph");
+    QTest::addColumn<QString>("melting"); // the level segment and its divisions
+    QTest::addColumn<int>("meltingDivisions");
+    QTest::addColumn<QString>("boiling");
+    QTest::addColumn<int>("boilingDivisions");
+    QTest::addColumn<QStringList>("sloped"); // solid, liquid, gas
+    for (const char* edition : {"ru", "be"}) {
+        QTest::addRow("heating %s", edition)
+            << edition << 1 << "BC" << 2 << "DE" << 4 << QStringList{"AB", "CD", "EF"};
+        QTest::addRow("cooling %s", edition)
+            << edition << 2 << "DE" << 2 << "BC" << 3 << QStringList{"EF", "CD", "AB"};
+    }
+}
+
+// What the description says must be what the tasks are marked by: the melting (solidification)
+// and boiling (condensation) segments are level for as many divisions as the duration task
+// counts, and the state segments rise on heating and fall on cooling.
+void AccessibilityTest::graphDescriptionAgreesWithTheAnswerKey() {
+    QFETCH(QString, edition);
+    QFETCH(int, graph);
+    QFETCH(QString, melting);
+    QFETCH(int, meltingDivisions);
+    QFETCH(QString, boiling);
+    QFETCH(int, boilingDivisions);
+    QFETCH(QStringList, sloped);
+    const AccessibleTexts& a = Edition(edition).accessible;
+    const QString description = GraphDescription(graph, Edition(edition));
+    QVERIFY(description.contains(a.graphSegmentLevel.arg(melting).arg(meltingDivisions)));
+    QVERIFY(description.contains(a.graphSegmentLevel.arg(boiling).arg(boilingDivisions)));
+    const QString& sloping = graph == 1 ? a.graphSegmentRises : a.graphSegmentFalls;
+    const QString prefix = sloping.left(sloping.indexOf(QLatin1String("%2")));
+    for (const QString& segment : sloped)
+        QVERIFY2(description.contains(QString(prefix).replace(QLatin1String("%1"), segment)),
+                 qPrintable(segment));
+    QCOMPARE(description.count(a.graphPoint.left(a.graphPoint.indexOf(QLatin1Char('%')))), 6);
+}
+
+// F2 says the time left, the score and the task without moving the focus; the last minute is
+// said once, as the countdown reaches it.
+void AccessibilityTest::statusKeyAndLastMinuteAreSpoken() {
+    AnyScreen any(QStringLiteral("test"), RussianTexts());
+    auto* test = static_cast<TTest*>(any.screen.get());
+    QVERIFY(QTest::qWaitForWindowExposed(test));
+    auto* speaker = test->findChild<QLabel*>(QStringLiteral("Announcer"));
+    QVERIFY(speaker);
+    QVERIFY(!speaker->isVisible());
+    QWidget* focus = test->focusWidget();
+    QVERIFY(focus);
+
+    QTest::keyClick(focus, Qt::Key_F2);
+    QVERIFY(speaker->isVisible());
+    QCOMPARE(Accessible(speaker)->role(), QAccessible::Notification);
+    const TestState& s = any.state;
+    QCOMPARE(Accessible(speaker)->text(QAccessible::Name),
+             AccessibleText::Status(RussianTexts(), s.TimeLeft, s.Score, TestState::kTotalPoints,
+                                    s.TaskNo, TestState::kSlots));
+    QCOMPARE(test->focusWidget(), focus);
+
+    any.state.TimeLeft = 62;
+    test->Timer1Timer();
+    QVERIFY(Accessible(speaker)->text(QAccessible::Name) !=
+            RussianTexts().accessible.oneMinuteLeft);
+    test->Timer1Timer();
+    QCOMPARE(any.state.TimeLeft, 60);
+    QCOMPARE(Accessible(speaker)->text(QAccessible::Name), RussianTexts().accessible.oneMinuteLeft);
+}
+
+// The results screen's focus starts on a button too small to see: it must say the grade
+// message, which is otherwise on no control the focus reaches.
+void AccessibilityTest::resultsFocusSaysTheGradeMessage() {
+    AnyScreen any(QStringLiteral("results"), BelarusianTexts());
+    QWidget* focus = any.screen->focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(Accessible(focus)->text(QAccessible::Name),
+             QStringLiteral("Иванов Иван (8а)\nТест окончен!\nВаша оценка 8"));
+    auto* protocol = any.screen->findChild<QWidget*>(QStringLiteral("ListBox1"));
+    QCOMPARE(Accessible(protocol)->text(QAccessible::Name),
+             BelarusianTexts().results.protocolHeading);
+}
+
+void AccessibilityTest::timeLeftIsSaidInMinutesAndSeconds_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the whole budget") << "ru" << 600 << "Осталось времени: 10 мин 0 с";
+    QTest::newRow("under a minute") << "ru" << 59 << "Осталось времени: 0 мин 59 с";
+    QTest::newRow("Belarusian") << "be" << 125 << "Засталося часу: 2 хв 5 с";
+}
+
+void AccessibilityTest::timeLeftIsSaidInMinutesAndSeconds() {
+    QFETCH(QString, edition);
+    QFETCH(int, seconds);
+    QFETCH(QString, said);
+    QCOMPARE(AccessibleText::TimeLeft(Edition(edition), seconds), said);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
