@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when missing. The
 # end-to-end test plays pupils on Xvfb and on a headless sway (wtype for keys, grim and
-# ImageMagick's import for pictures of the screen).
+# ImageMagick's import for pictures of the screen); the screen reader test reads the program
+# over the AT-SPI bus with pyatspi.
 set -euo pipefail
 
 # fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
@@ -11,7 +12,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           clang libclang-rt-14-dev llvm-14
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           lintian appstream help2man
-          qt6-wayland sway wtype grim imagemagick)
+          qt6-wayland sway wtype grim imagemagick
+          dbus at-spi2-core python3-pyatspi)
 
 missing=()
 for p in "${packages[@]}"; do

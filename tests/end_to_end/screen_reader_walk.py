@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""A pupil takes a whole test the way a screen reader meets it: through the AT-SPI bus.
+
+Run on an X server with a D-Bus session (xvfb-run ... dbus-run-session -- this script PROGRAM
+EDITION ...). Each program is started in a working folder of its own with one class list; keys
+go in with xdotool, and at every step the object that has the focus is read as a screen reader
+reads it: its role, its name, what it sits in, the task text, the graph's description, the F2
+status and the grade message. Exits non-zero at the first thing a blind pupil would not hear.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+EDITIONS = {
+    "ru": {
+        "title_name": "Компьютерный контроль знаний. Физика, 8 класс. Тепловые явления",
+        "title_instruction": "Для продолжения работы нажмите любую клавишу...",
+        "registration": "Регистрация ученика",
+        "files": "Выбор класса.",
+        "names": "Список выбранного класса.",
+        "read": "Выбран файл: 8a.kl",
+        "chosen": "Сделан выбор: 8a.kl, 1. Иванов Иван.",
+        "next": "Дальше",
+        "test": "Тест «Тепловые явления»",
+        "task_heading": "Текст задания",
+        "graph_segment": "Участок BC",
+        "status": "Осталось времени:",
+        "results": "Результаты работы с тестирующей программой",
+        "grade": "Ваша оценка",
+        "protocol": "Протокол работы в текущей сесии",
+    },
+    "be": {
+        "title_name": "Камп'ютарны кантроль ведаў. Фізіка, 8 клас. Цеплавыя з'явы",
+        "title_instruction": "Для працягу работы націсніце любую клавішу...",
+        "registration": "Рэгістрацыя вучня",
+        "files": "Выбар класа.",
+        "names": "Спіс выбранага класа.",
+        "read": "Выбраны файл: 8a.kl",
+        "chosen": "Зроблены выбар: 8a.kl, 1. Іваноў Іван.",
+        "next": "Далей",
+        "test": "Тэст «Цеплавыя з'явы»",
+        "task_heading": "Тэкст задання",
+        "graph_segment": "Участак BC",
+        "status": "Засталося часу:",
+        "results": "Рэзультаты работы з тэсціруючай праграмай",
+        "grade": "Ваша адзнака",
+        "protocol": "Пратакол апошняй работы",
+    },
+}
+
+PUPILS = {"ru": "Иванов Иван\r\nПетрова Анна\r\n", "be": "Іваноў Іван\r\nПятрова Ганна\r\n"}
+
+
+class Fault(Exception):
+    pass
+
+
+def check(holds, what):
+    if not holds:
+        raise Fault(what)
+    print("  ok:", what)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
+    pump(0.5)
+
+
+# The reader follows the focus by its events, as a screen reader does: a list item stays
+# "focused" in its state while its list has lost the keyboard, so states alone mislead.
+last_focus = [None]
+
+
+def on_focus(event):
+    if os.environ.get("READER_DEBUG"):
+        print("    event", event.type, event.detail1, event.source.getRoleName(), repr(event.source.name)[:40])
+    if event.detail1 == 1:
+        last_focus[0] = event.source
+
+
+def pump(seconds):
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
+def walk(obj, depth=0):
+    yield obj
+    if depth > 12:
+        return
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find_app(program, timeout=20):
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.description == program:
+                return app
+        time.sleep(0.3)
+    raise Fault("the program never showed up on the AT-SPI bus")
+
+
+def focused(app, timeout=6):
+    """The object the last focus event came from."""
+    deadline = time.time() + timeout
+    while last_focus[0] is None and time.time() < deadline:
+        pump(0.3)
+    return last_focus[0]
+
+
+def wait_focus(app, accept, what, timeout=8):
+    deadline = time.time() + timeout
+    obj = None
+    while time.time() < deadline:
+        obj = last_focus[0]
+        if obj is not None and accept(obj):
+            return obj
+        pump(0.3)
+    seen = f"{obj.getRoleName()} {obj.name!r}" if obj is not None else "nothing"
+    raise Fault(f"{what}: the focus is on {seen}")
+
+
+def in_list(obj, name):
+    """The list of that name, or an item of it."""
+    if obj.getRole() == pyatspi.ROLE_LIST:
+        return obj.name == name
+    return obj.getRole() == pyatspi.ROLE_LIST_ITEM and obj.parent.name == name
+
+
+def ancestor(obj, role):
+    obj = obj.parent
+    while obj is not None:
+        if obj.getRole() == role:
+            return obj
+        obj = obj.parent
+    return None
+
+
+def named(app, role, name_start):
+    for obj in walk(app):
+        if obj.getRole() == role and obj.name.startswith(name_start) and showing(obj):
+            return obj
+    return None
+
+
+def task_text(app, texts):
+    heading = named(app, pyatspi.ROLE_PANEL, texts["task_heading"])
+    if heading is None:
+        return ""
+    labels = [heading.getChildAtIndex(i) for i in range(heading.childCount)]
+    texts_shown = [l.name for l in labels if l is not None and l.name != texts["task_heading"]]
+    return texts_shown[0] if texts_shown else ""
+
+
+def play(program, edition):
+    texts = EDITIONS[edition]
+    folder = tempfile.mkdtemp(prefix="termiko-reader-")
+    with open(os.path.join(folder, "8a.kl"), "wb") as kl:
+        kl.write(PUPILS[edition].encode("cp1251"))
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = os.path.abspath(program)
+    process = subprocess.Popen([program], cwd=folder, env=env)
+    print(f"--- {edition}: {program}")
+    last_focus[0] = None
+    try:
+        app = find_app(program)
+
+        # A window manager gives the program's window the keyboard; on a bare X server that is
+        # done here, or Qt never counts its window as active and reports no focus at all.
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                        str(process.pid), "--name", ".", "windowfocus", "--sync"],
+                       check=True, timeout=20)
+        pump(0.5)
+
+        # The title screen: its name, and the running line's instruction as its description.
+        window = next(o for o in walk(app) if o.getRole() == pyatspi.ROLE_FRAME)
+        check(window.name == texts["title_name"], f"title window named {window.name!r}")
+        check(texts["title_instruction"] in window.description, "title says to press a key")
+
+        # Registration: the lists named by their headings, the status said with the names list,
+        # the choice said on Next.
+        keys("space")
+        screen = None
+        for _ in range(20):
+            screen = named(app, pyatspi.ROLE_FRAME, texts["registration"])
+            if screen is not None:
+                break
+            time.sleep(0.3)
+        check(screen is not None, "registration screen shown and named")
+        # The files list has no current file on entry: the first Down selects one.
+        keys("Down")
+        files = wait_focus(app, lambda o: o.getRole() == pyatspi.ROLE_LIST_ITEM
+                           and in_list(o, texts["files"]), "the class list files list")
+        check(files.name == "8a.kl", f"file said: {files.name!r}")
+        keys("Return")
+        names = wait_focus(app, lambda o: in_list(o, texts["names"]), "the names list")
+        names_list = names if names.getRole() == pyatspi.ROLE_LIST else names.parent
+        check(texts["read"] in names_list.description,
+              f"names list says what was read: {names_list.description!r}")
+        keys("Return")
+        nxt = wait_focus(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON, "Next")
+        check(nxt.name == texts["next"], f"Next named {nxt.name!r}")
+        check(nxt.description == texts["chosen"], f"Next says the choice: {nxt.description!r}")
+        keys("Return")
+
+        # The test: every task's first control, in an area named by the task text.
+        graph_described = False
+        status_said = False
+        for step in range(40):
+            obj = wait_focus(app, lambda o: o.getRole() in (
+                pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT,
+                pyatspi.ROLE_ENTRY, pyatspi.ROLE_PUSH_BUTTON), "an answer control or a button")
+            role = obj.getRole()
+            if role == pyatspi.ROLE_PUSH_BUTTON:
+                if texts["grade"] in obj.name:
+                    break  # the results screen
+                # A notice of the test (the early end): it is answered like any box.
+                check(obj.name != "", f"box button named {obj.name!r}")
+                keys("Return")
+                continue
+            check(obj.name.strip() != "", f"task control {obj.getRoleName()} named {obj.name!r}")
+            area = obj.parent
+            shown_task = task_text(app, texts)
+            check(area.getRole() == pyatspi.ROLE_PANEL and area.name == shown_task and shown_task,
+                  f"answer area named by the task: {area.name[:60]!r}")
+            test_screen = ancestor(obj, pyatspi.ROLE_FRAME)
+            check(test_screen is not None and test_screen.name == texts["test"],
+                  "test screen named")
+            picture = next((o for o in walk(app) if o.getRole() == pyatspi.ROLE_IMAGE
+                            and o.name.startswith(("График", "Графік")) and showing(o)), None)
+            if picture is not None:
+                check(texts["graph_segment"] in picture.description,
+                      f"graph described: {picture.description[:80]!r}")
+                graph_described = True
+            if not status_said:
+                keys("F2")
+                said = next((o for o in walk(app) if o.getRole() == pyatspi.ROLE_NOTIFICATION
+                             and showing(o)), None)
+                check(said is not None and said.name.startswith(texts["status"]),
+                      f"F2 says the status: {said.name if said else None!r}")
+                status_said = True
+            if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                keys("5", "Return", "Return")
+            else:
+                keys("1", "Return", "Return")
+        else:
+            raise Fault("the test never ended")
+
+        grade = focused(app)
+        check(grade is not None and texts["grade"] in grade.name,
+              f"results focus says the grade: {grade.name if grade else None!r}")
+        results = ancestor(grade, pyatspi.ROLE_FRAME)
+        check(results is not None and results.name == texts["results"], "results screen named")
+        check(named(app, pyatspi.ROLE_LIST, texts["protocol"]) is not None, "protocol list named")
+        print(f"  a graph task met and described: {graph_described}")
+    finally:
+        process.kill()
+        process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    if len(sys.argv) < 3 or len(sys.argv) % 2 == 0:
+        sys.exit("usage: screen_reader_walk.py PROGRAM EDITION [PROGRAM EDITION ...]")
+    try:
+        for program, edition in zip(sys.argv[1::2], sys.argv[2::2]):
+            play(program, edition)
+    except Fault as fault:
+        print("FAIL:", fault)
+        sys.exit(1)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
