@@ -227,7 +227,7 @@ void JournalWindow::shownChanged() {
     m_chart->setGrades(GradeSummary::byClass(shown));
     m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
     m_strays->setText(
-        tr("Stray lines: %1, files not read: %2…").arg(m_strayCount).arg(m_skipped.size()));
+        tr("Stray lines: %1, files left out: %2…").arg(m_strayCount).arg(m_skipped.size()));
     m_strays->setEnabled(m_strayCount > 0 || !m_skipped.isEmpty());
 }
 

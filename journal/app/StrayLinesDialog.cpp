@@ -26,7 +26,7 @@ QLabel* PlainLabel(const QString& text) {
 StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype strayCount,
                                    const QList<SkippedFile>& skipped, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(tr("Stray lines and files not read"));
+    setWindowTitle(tr("Stray lines and files left out"));
     auto* layout = new QVBoxLayout(this);
 
     layout->addWidget(PlainLabel(tr("Lines that are not results lines: %1").arg(strayCount)));
@@ -47,7 +47,8 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
             PlainLabel(tr("Only the first lines of each file are listed; %1 more are not.")
                            .arg(strayCount - strays.size())));
 
-    layout->addWidget(PlainLabel(tr("Files not read: %1").arg(skipped.size())));
+    layout->addWidget(
+        PlainLabel(tr("Files that gave no results, or not all of them: %1").arg(skipped.size())));
     auto* files = new QTableWidget(int(skipped.size()), 2);
     files->setObjectName(QStringLiteral("skippedFiles"));
     files->setHorizontalHeaderLabels({tr("File"), tr("Reason")});

@@ -18,6 +18,8 @@ private slots:
     void ordersByTimeComputerAndLine();
     void fileNamesNeverDriveTheTerminal_data();
     void fileNamesNeverDriveTheTerminal();
+    void reportsWhatMayBeMissing_data();
+    void reportsWhatMayBeMissing();
 };
 
 void TestJournalCsv::quotesFields_data() {
@@ -95,6 +97,34 @@ void TestJournalCsv::fileNamesNeverDriveTheTerminal() {
     err.open(QIODevice::WriteOnly);
     QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
     QCOMPARE(err.data(), shown + ":1: not a results line\n");
+}
+
+void TestJournalCsv::reportsWhatMayBeMissing_data() {
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("plain name") << u"PC1"_s << QByteArray("PC1");
+    QTest::newRow("name with an escape sequence") << u"PC\x1b[2J"_s << QByteArray("PC\\x1b[2J");
+}
+
+// Standard error says, by computer and line, what a script's CSV may lack or hold wrongly: a
+// stray line, a last line that may be cut short, and a file with no results line at all.
+void TestJournalCsv::reportsWhatMayBeMissing() {
+    QFETCH(QString, computer);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    QVERIFY(WriteBytes(dir.filePath(computer),
+                       Cp1251Lines({u"noise"_s, RussianLine(u"Ан (8)"_s, u"2024-3-1 9:0"_s, 30, 10),
+                                    RussianLine(u"Ли (8)"_s, u"2024-3-1 9:1"_s, 30, 10)})
+                           .chopped(3)));
+    QVERIFY(WriteLines(dir.filePath(u"PC0"_s), {u"buy chalk"_s}));
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
+    QCOMPARE(err.data(), shown + ":1: not a results line\n" + shown +
+                             ":3: no line end, may be cut short\nPC0: no results line\n");
+    // The result is in the CSV as read, its grade a number.
+    QVERIFY(out.data().endsWith(",2024-03-01 09:01,30,1,300\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalCsv)

@@ -54,6 +54,9 @@ private slots:
     void filters();
     void appendsNewLines();
     void startsAfreshWhenAFileShrinks();
+    void marksAResultThatMayBeCutShort_data();
+    void marksAResultThatMayBeCutShort();
+    void completesACutLineInPlace();
 };
 
 void TestJournalModel::sortsByValue_data() {
@@ -145,6 +148,53 @@ void TestJournalModel::startsAfreshWhenAFileShrinks() {
     model.setRecords(fewer);
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 3);
+}
+
+void TestJournalModel::marksAResultThatMayBeCutShort_data() {
+    QTest::addColumn<bool>("mayBeCutShort");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("last line without its end") << true << u"1?"_s;
+    QTest::newRow("whole line") << false << u"1"_s;
+}
+
+// A result read from a last line with no line end says so in the table, on every cell of its row.
+void TestJournalModel::marksAResultThatMayBeCutShort() {
+    QList<ResultRecord> records = Lesson();
+    QFETCH(bool, mayBeCutShort);
+    records[3].grade = 1;
+    records[3].mayBeCutShort = mayBeCutShort;
+    JournalModel model;
+    model.setRecords(records);
+    QTEST(model.index(3, JournalModel::Grade).data().toString(), "grade");
+    for (int column = 0; column < JournalModel::ColumnCount; ++column)
+        QCOMPARE(model.index(3, column).data(Qt::ToolTipRole).toString().isEmpty(), !mayBeCutShort);
+    QVERIFY(model.index(2, JournalModel::Grade).data(Qt::ToolTipRole).isNull());
+}
+
+// The folder is followed: once the cut line is whole, its row reads anew, and the table keeps
+// its place instead of starting afresh.
+void TestJournalModel::completesACutLineInPlace() {
+    QList<ResultRecord> records = Lesson();
+    records[3].grade = 1;
+    records[3].mayBeCutShort = true;
+    JournalModel model;
+    model.setRecords(records);
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::Grade, Qt::DescendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    QList<ResultRecord> whole = Lesson();
+    whole[3].grade = 10;
+    whole.append(Record(u"PC2"_s, 3, u"Новиков"_s, u"8"_s, At(3, 9), 20, 6, 300));
+    model.setRecords(whole);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.index(3, JournalModel::Grade).data().toString(), u"10"_s);
+    QVERIFY(model.index(3, JournalModel::Grade).data(Qt::ToolTipRole).isNull());
+    // Sorted again by its grade: among the two tens, no longer last.
+    QVERIFY(Column(filter, JournalModel::Pupil).indexOf(u"Сидоров"_s) < 2);
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)
