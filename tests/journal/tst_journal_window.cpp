@@ -24,6 +24,7 @@ private slots:
     void followsTheFolder();
     void listsStrayLinesAsPlainText();
     void savesWhatTheTableShows();
+    void savedCsvRunsNoFormula();
     void neverWritesTheWorkingFolder();
     void exportsPdf();
     void opensAnotherFolder();
@@ -110,6 +111,22 @@ void TestJournalWindow::savesWhatTheTableShows() {
     QCOMPARE(lines.size(), 4); // header, two rows, and the empty rest after the last CR LF
     QVERIFY(lines[1].startsWith(u"PC1,Сидоров С.,8,2024-03-02 09:05,30,10,"_s.toUtf8()));
     QVERIFY(lines[2].startsWith(u"PC1,Петров П.,8,2024-03-01 09:05,22,8,"_s.toUtf8()));
+}
+
+// The CSV the window saves is written by the same rule as --csv: a name that a spreadsheet would
+// run is text.
+void TestJournalWindow::savedCsvRunsNoFormula() {
+    QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s), {RussianLine(u"=HYPERLINK(\"http://x\") (-1)"_s,
+                                                                u"2024-3-3 9:0"_s, -2, 0)}));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 4);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.csv"_s);
+    QVERIFY(w.saveCsv(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(
+        f.readAll().contains("PC2,\"'=HYPERLINK(\"\"http://x\"\")\",'-1,2024-03-03 09:00,-2,0,"));
 }
 
 void TestJournalWindow::neverWritesTheWorkingFolder() {
