@@ -7,7 +7,7 @@
 class JournalModel;
 
 // What the table shows: one class or all, one day or all, and the pupils whose name holds the
-// searched text; sorted by any column.
+// searched text, in any case and with ё and е as one letter; sorted by any column.
 class JournalFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -33,5 +33,6 @@ private:
     QString m_className;
     QDate m_date;
     QString m_search;
-    QCollator m_collator; // names alphabetically, classes with "9" before "10"
+    QString m_foldedSearch; // as names are compared with it
+    QCollator m_collator;   // names alphabetically, classes with "9" before "10"
 };

@@ -52,6 +52,8 @@ private slots:
     void sortsByValue();
     void filters_data();
     void filters();
+    void searchTakesYoForYe_data();
+    void searchTakesYoForYe();
     void appendsNewLines();
     void startsAfreshWhenAFileShrinks();
     void marksAResultThatMayBeCutShort_data();
@@ -112,6 +114,34 @@ void TestJournalModel::filters() {
     QFETCH(QString, search);
     filter.setClassName(className);
     filter.setDate(date);
+    filter.setPupilSearch(search);
+    QTEST(Column(filter, JournalModel::Pupil), "pupils");
+}
+
+void TestJournalModel::searchTakesYoForYe_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("pupils");
+    const QStringList both{u"Ковалёва"_s, u"Ковалева"_s};
+    QTest::newRow("typed with е") << u"ковалева"_s << both;
+    QTest::newRow("typed with ё") << u"ковалёва"_s << both;
+    QTest::newRow("capital Ё typed") << u"ЁЖ"_s << QStringList{u"Ёжиков"_s, u"Ежов"_s};
+    QTest::newRow("capital Е typed, small ё in the name") << u"КОВАЛЕВА"_s << both;
+    QTest::newRow("е with a combining diaeresis in the name")
+        << u"семин"_s << QStringList{u"Се\u0308мин"_s};
+    QTest::newRow("no other letter taken for е") << u"ковалэва"_s << QStringList{};
+}
+
+// Whether a list spells a name with ё or е, the teacher finds it typing either.
+void TestJournalModel::searchTakesYoForYe() {
+    QList<ResultRecord> records;
+    int line = 0;
+    for (const QString& pupil :
+         {u"Ковалёва"_s, u"Ковалева"_s, u"Ёжиков"_s, u"Ежов"_s, u"Се\u0308мин"_s, u"Иванова"_s})
+        records.append(Record(u"PC1"_s, ++line, pupil, u"8"_s, At(1, 9), 9, 3, 500));
+    JournalModel model;
+    model.setRecords(records);
+    JournalFilter filter(&model);
+    QFETCH(QString, search);
     filter.setPupilSearch(search);
     QTEST(Column(filter, JournalModel::Pupil), "pupils");
 }
