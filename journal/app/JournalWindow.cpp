@@ -62,7 +62,11 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     filters->addWidget(m_search, 1);
 
     m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("results"));
     m_table->setModel(&m_filter);
+    // Tab goes on to the next control, as everywhere else in the window; the arrows move within
+    // the table. Otherwise a keyboard user could not leave the table at all.
+    m_table->setTabKeyNavigation(false);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(JournalModel::DateTime, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -120,6 +124,9 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
             [this] { m_filter.setDate(m_date->currentData().toDate()); });
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
+    // Left where it was, the table would show a few rows or none of what was chosen, and the
+    // first of them cut in half.
+    connect(&m_filter, &JournalFilter::rowsFilterChanged, m_table, &QTableView::scrollToTop);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&m_filter, signal, &m_recount, qOverload<>(&QTimer::start));
     connect(&m_filter, &QAbstractItemModel::modelReset, &m_recount, qOverload<>(&QTimer::start));

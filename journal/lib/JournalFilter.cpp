@@ -45,6 +45,7 @@ void JournalFilter::setClassName(const QString& className) {
         return;
     m_className = className;
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 void JournalFilter::setDate(const QDate& date) {
@@ -52,6 +53,7 @@ void JournalFilter::setDate(const QDate& date) {
         return;
     m_date = date;
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 void JournalFilter::setPupilSearch(const QString& text) {
@@ -61,6 +63,7 @@ void JournalFilter::setPupilSearch(const QString& text) {
     m_search = trimmed;
     m_foldedSearch = FoldedForSearch(trimmed);
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {

@@ -22,6 +22,11 @@ public:
     QDate date() const { return m_date; }
     QString pupilSearch() const { return m_search; }
 
+signals:
+    // The class, the date or the search changed what the table shows, as opposed to new rows
+    // arriving from the folder.
+    void rowsFilterChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     // Compares the results themselves: going through item data for each of the 1.7 million

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,10 @@ private slots:
     void exportsPdf();
     void opensAnotherFolder();
     void keepsResultsWhileTheFolderIsAway();
+    void showsTheTopAfterAFilterChange_data();
+    void showsTheTopAfterAFilterChange();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -176,6 +182,72 @@ void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
     QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
     QVERIFY(QDir().rename(away, m_dir->path()));
     QTRY_VERIFY(state->text().startsWith(u"Computers: 2"_s));
+}
+
+void TestJournalWindow::showsTheTopAfterAFilterChange_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("class chosen") << u"class"_s;
+    QTest::newRow("date chosen") << u"date"_s;
+    QTest::newRow("name typed") << u"search"_s;
+}
+
+// Sorted, scrolled to the end and then filtered, the table shows its first row whole at the top.
+void TestJournalWindow::showsTheTopAfterAFilterChange() {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines.append(RussianLine(u"Ученик %1 (%2)"_s.arg(i).arg(8 + i % 2),
+                                 u"2024-3-%1 9:%2"_s.arg(1 + i % 2).arg(i % 60), i % 31, i % 11));
+    QVERIFY(WriteLines(m_dir->filePath(u"PC3"_s), lines));
+    JournalWindow w(m_dir->path());
+    w.resize(800, 500);
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 303);
+    auto* table = w.findChild<QTableView*>(u"results"_s);
+    table->sortByColumn(JournalModel::Score, Qt::DescendingOrder);
+    table->scrollToBottom();
+    QTRY_VERIFY(table->verticalScrollBar()->value() > 0);
+
+    QFETCH(QString, filter);
+    if (filter == u"class"_s) {
+        auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+        classes->setCurrentIndex(classes->findData(u"8"_s));
+    } else if (filter == u"date"_s) {
+        auto* dates = w.findChild<QComboBox*>(u"dateFilter"_s);
+        dates->setCurrentIndex(dates->findData(QDate(2024, 3, 1)));
+    } else {
+        QTest::keyClicks(w.findChild<QLineEdit*>(u"pupilSearch"_s), u"1"_s);
+    }
+    QTRY_VERIFY(countText(w) != u"Tests shown: 303 of 303"_s);
+    // Still more rows than fit, so the table could have stayed where it was.
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    QCOMPARE(table->rowViewportPosition(0), 0);
+}
+
+void TestJournalWindow::tabLeavesTheTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true;
+    QTest::newRow("down arrow") << int(Qt::Key_Down) << false;
+}
+
+// Tab and Shift+Tab go from the table to the other controls; the arrows move within it.
+void TestJournalWindow::tabLeavesTheTable() {
+    JournalWindow w(m_dir->path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    auto* table = w.findChild<QTableView*>(u"results"_s);
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTRY_VERIFY(table->hasFocus());
+    QFETCH(int, key);
+    QTest::keyClick(table, Qt::Key(key));
+    QFETCH(bool, leaves);
+    QCOMPARE(table->hasFocus(), !leaves);
+    if (!leaves)
+        QCOMPARE(table->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(TestJournalWindow)
