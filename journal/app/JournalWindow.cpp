@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,6 +32,9 @@
 #include <functional>
 
 namespace {
+
+// Long enough to read; the message hides the counts of the status line meanwhile.
+constexpr int SavedMessageMs = 15000;
 
 QLabel* PlainLabel(const QString& text = {}) {
     auto* label = new QLabel(text);
@@ -263,8 +267,15 @@ bool JournalWindow::saveCsv(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(CsvWriter::document(shownRecords()));
-    return file.commit();
+    const QList<ResultRecord> shown = shownRecords();
+    file.write(CsvWriter::document(shown));
+    if (!file.commit())
+        return false;
+    // A save dialog that closes says nothing of whether the file was written, nor where.
+    statusBar()->showMessage(
+        tr("CSV saved: %1 results in %2").arg(shown.size()).arg(QDir::toNativeSeparators(path)),
+        SavedMessageMs);
+    return true;
 }
 
 bool JournalWindow::savePdf(const QString& path) {

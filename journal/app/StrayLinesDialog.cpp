@@ -30,15 +30,18 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
     auto* layout = new QVBoxLayout(this);
 
     layout->addWidget(PlainLabel(tr("Lines that are not results lines: %1").arg(strayCount)));
-    auto* lines = new QTableWidget(int(strays.size()), 3);
+    auto* lines = new QTableWidget(int(strays.size()), 4);
     lines->setObjectName(QStringLiteral("strayLines"));
-    lines->setHorizontalHeaderLabels({tr("Computer"), tr("Line"), tr("Text")});
+    lines->setHorizontalHeaderLabels(
+        {tr("Computer"), tr("Line"), tr("Why not a result"), tr("Text")});
     for (int row = 0; row < strays.size(); ++row) {
         const StrayLine& s = strays.at(row);
         lines->setItem(row, 0, Item(s.computer));
         lines->setItem(row, 1, Item(QString::number(s.line)));
-        lines->setItem(row, 2, Item(s.text));
+        lines->setItem(row, 2, Item(StrayLine::reasonText(s.reason)));
+        lines->setItem(row, 3, Item(s.text));
     }
+    lines->resizeColumnToContents(2);
     lines->horizontalHeader()->setStretchLastSection(true);
     lines->verticalHeader()->hide();
     layout->addWidget(lines, 3);

@@ -40,18 +40,20 @@ namespace {
 struct LineNote {
     QString computer;
     int line = 0;
-    QLatin1StringView what;
+    QString what;
 };
 
 // The notes of all files by computer and line, as the files read.
 QList<LineNote> LineNotes(const FolderScan& scan) {
     QList<LineNote> notes;
     for (const StrayLine& s : scan.strays)
-        notes.append(LineNote{s.computer, s.line, QLatin1StringView("not a results line")});
+        notes.append(LineNote{s.computer, s.line,
+                              QLatin1String("not a results line (%1)")
+                                  .arg(QLatin1String(StrayLine::reasonSource(s.reason)))});
     for (const ResultRecord& r : scan.records) {
         if (r.mayBeCutShort)
             notes.append(
-                LineNote{r.computer, r.line, QLatin1StringView("no line end, may be cut short")});
+                LineNote{r.computer, r.line, QStringLiteral("no line end, may be cut short")});
     }
     std::stable_sort(notes.begin(), notes.end(), [](const LineNote& a, const LineNote& b) {
         return a.computer != b.computer ? a.computer < b.computer : a.line < b.line;

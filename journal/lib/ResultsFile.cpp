@@ -25,8 +25,9 @@ QString ReadableText(QStringView line, bool overLong) {
 void ResultsFile::addLine(const TextLine& line) {
     ++m_lineNo;
     const QString text = LineDecoder::decode(line.bytes, m_lineNo == 1);
+    StrayLine::Reason reason = StrayLine::Reason::TooLong;
     if (!line.overLong) {
-        if (auto record = ResultsLineParser::parse(text)) {
+        if (auto record = ResultsLineParser::parse(text, &reason)) {
             record->computer = m_computer;
             record->line = m_lineNo;
             record->mayBeCutShort = !line.ended;
@@ -35,7 +36,7 @@ void ResultsFile::addLine(const TextLine& line) {
         }
     }
     if (strays.size() < ListedStraysLimit)
-        strays.append(StrayLine{m_computer, m_lineNo, ReadableText(text, line.overLong)});
+        strays.append(StrayLine{m_computer, m_lineNo, ReadableText(text, line.overLong), reason});
     ++strayCount;
 }
 

@@ -74,7 +74,8 @@ void TestJournalCli::writesCsv() {
                       "PC2,Ан,8,2024-03-01 09:00,30,10,99\r\n"
                       "PC1,Петров П.,8,2024-03-01 09:05,22,8,431\r\n"
                       "PC1,Ли,9,2024-03-01 09:06,3,1,60\r\n"_s.toUtf8());
-    QCOMPARE(run.err, QByteArray("PC1:2: not a results line\nPC2:1: not a results line\n"));
+    QCOMPARE(run.err, QByteArray("PC1:2: not a results line (no grade at its end)\n"
+                                 "PC2:1: not a results line (no grade at its end)\n"));
 }
 
 // Results files as a classroom leaves them: one saved again as UTF-8, the one of a computer with

@@ -136,7 +136,7 @@ void TestJournalCsv::fileNamesNeverDriveTheTerminal() {
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
-    QCOMPARE(err.data(), shown + ":1: not a results line\n");
+    QCOMPARE(err.data(), shown + ":1: not a results line (no grade at its end)\n");
 }
 
 void TestJournalCsv::reportsWhatMayBeMissing_data() {
@@ -161,7 +161,7 @@ void TestJournalCsv::reportsWhatMayBeMissing() {
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
-    QCOMPARE(err.data(), shown + ":1: not a results line\n" + shown +
+    QCOMPARE(err.data(), shown + ":1: not a results line (no grade at its end)\n" + shown +
                              ":3: no line end, may be cut short\nPC0: no results line\n");
     // The result is in the CSV as read, its grade a number.
     QVERIFY(out.data().endsWith(",2024-03-01 09:01,30,1,300\r\n"));

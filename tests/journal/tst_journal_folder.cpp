@@ -24,6 +24,7 @@ using Reason = SkippedFile::Reason;
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(UntrustedFile::Status)
 Q_DECLARE_METATYPE(std::optional<SkippedFile::Reason>)
+Q_DECLARE_METATYPE(StrayLine::Reason)
 
 class TestJournalFolder : public QObject {
     Q_OBJECT
@@ -163,11 +164,14 @@ void TestJournalFolder::capsTheSize() {
 void TestJournalFolder::readsBigFilesWhole_data() {
     QTest::addColumn<qint64>("gap"); // bytes of nothing between the two results lines
     QTest::addColumn<QByteArray>("filler");
-    QTest::newRow("20 MB of zero bytes in one line") << qint64(20) * 1024 * 1024 << QByteArray();
+    QTest::addColumn<StrayLine::Reason>("strayReason");
+    QTest::newRow("20 MB of zero bytes in one line")
+        << qint64(20) * 1024 * 1024 << QByteArray() << StrayLine::Reason::TooLong;
     QTest::newRow("20 MB of stray lines")
-        << qint64(20) * 1024 * 1024 << QByteArray(98, 'x') + "\r\n";
+        << qint64(20) * 1024 * 1024 << QByteArray(98, 'x') + "\r\n"
+        << StrayLine::Reason::NoGrade;
     QTest::newRow("a line just over the line cap")
-        << qint64(ResultsFile::LineCap + 1) << QByteArray("y");
+        << qint64(ResultsFile::LineCap + 1) << QByteArray("y") << StrayLine::Reason::TooLong;
 }
 
 // A file far beyond any computer's results still gives every result it holds: one pupil at its
@@ -199,9 +203,12 @@ void TestJournalFolder::readsBigFilesWhole() {
     QCOMPARE(pupils, (QStringList{u"Петров П."_s, u"Ли Л."_s}));
     QVERIFY(scan.skipped.isEmpty());
     QVERIFY(scan.strayCount >= 1);
-    // A stray line is listed shortened, however long it was.
-    for (const StrayLine& stray : scan.strays)
+    // A stray line is listed shortened, however long it was, with the reason it is one.
+    QFETCH(StrayLine::Reason, strayReason);
+    for (const StrayLine& stray : scan.strays) {
         QVERIFY(stray.text.size() <= 201);
+        QCOMPARE(stray.reason, strayReason);
+    }
 }
 
 void TestJournalFolder::keepsWhatPrecedesTheReadCap_data() {
@@ -276,7 +283,8 @@ void TestJournalFolder::readsAgainOnlyWhatChanged() {
     const FolderScan grown = folder.scan();
     QVERIFY(grown.changed);
     QCOMPARE(grown.records.size(), 2);
-    QCOMPARE(grown.strays, (QList<StrayLine>{StrayLine{u"PC1"_s, 3, u"noise"_s}}));
+    QCOMPARE(grown.strays,
+             (QList<StrayLine>{StrayLine{u"PC1"_s, 3, u"noise"_s, StrayLine::Reason::NoGrade}}));
 
     QVERIFY(WriteLines(pc1, {}));
     const FolderScan truncated = folder.scan();

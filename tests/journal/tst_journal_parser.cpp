@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(StrayLine::Reason)
+
 class TestJournalParser : public QObject {
     Q_OBJECT
 private slots:
@@ -72,31 +74,53 @@ void TestJournalParser::readsResultsLines() {
 
 void TestJournalParser::leavesOtherLinesAlone_data() {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<StrayLine::Reason>("reason");
+    using R = StrayLine::Reason;
     const QString tail = u"; балл:22 из 30; время:431 из 600; оценка:8"_s;
-    QTest::newRow("empty") << QString();
-    QTest::newRow("another program's line") << u"2024-01-01 10:00:00 INFO backup done"_s;
+    QTest::newRow("empty") << QString() << R::Empty;
+    QTest::newRow("blanks only") << u" \t "_s << R::Empty;
+    QTest::newRow("another program's line")
+        << u"2024-01-01 10:00:00 INFO backup done"_s << R::NoGrade;
     QTest::newRow("the results screen's summary line")
-        << u"Петров П.П. (8) 2002-5-7 9:5 PC1. Оценка 8. Баллы 22. Время 431 секунд."_s;
+        << u"Петров П.П. (8) 2002-5-7 9:5 PC1. Оценка 8. Баллы 22. Время 431 секунд."_s
+        << R::NoGrade;
     QTest::newRow("editions mixed")
-        << u"Петров П. (8) 2002-5-7 9:5; балл:22 з 30; время:431 из 600; оценка:8"_s;
-    QTest::newRow("leading zeros in the date") << u"Петров П. (8) 2002-05-07 09:05"_s + tail;
-    QTest::newRow("no such day") << u"Петров П. (8) 2002-2-30 9:5"_s + tail;
-    QTest::newRow("no such minute") << u"Петров П. (8) 2002-2-3 9:60"_s + tail;
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 з 30; время:431 из 600; оценка:8"_s << R::NoScore;
+    QTest::newRow("leading zeros in the date")
+        << u"Петров П. (8) 2002-05-07 09:05"_s + tail << R::NoDate;
+    QTest::newRow("no such day") << u"Петров П. (8) 2002-2-30 9:5"_s + tail << R::NoSuchDate;
+    QTest::newRow("no such minute") << u"Петров П. (8) 2002-2-3 9:60"_s + tail << R::NoSuchDate;
     QTest::newRow("grade above 10")
-        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; время:431 из 600; оценка:11"_s;
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; время:431 из 600; оценка:11"_s
+        << R::GradeAbove10;
+    QTest::newRow("Belarusian grade above 10")
+        << u"Іваноў І. (8) 2002-5-7 9:6; бал:2 з 30; час:40 з 600; адзнака:12"_s << R::GradeAbove10;
     QTest::newRow("more time than the budget")
-        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; время:601 из 600; оценка:8"_s;
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; время:601 из 600; оценка:8"_s
+        << R::TimeAbove600;
+    QTest::newRow("another time budget")
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; время:431 из 900; оценка:8"_s
+        << R::NoTimeUsed;
     QTest::newRow("another total")
-        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 40; время:431 из 600; оценка:8"_s;
-    QTest::newRow("blank after the grade") << u"Петров П. (8) 2002-5-7 9:5"_s + tail + u" "_s;
-    QTest::newRow("no class") << u"Петров П. 2002-5-7 9:5"_s + tail;
-    QTest::newRow("no pupil") << u"(8) 2002-5-7 9:5"_s + tail;
-    QTest::newRow("cut off mid-line") << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; вре"_s;
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 40; время:431 из 600; оценка:8"_s << R::NoScore;
+    QTest::newRow("score above the total")
+        << u"Петров П. (8) 2002-5-7 9:5; балл:31 из 30; время:431 из 600; оценка:8"_s
+        << R::ScoreAbove30;
+    QTest::newRow("blank after the grade")
+        << u"Петров П. (8) 2002-5-7 9:5"_s + tail + u" "_s << R::NoGrade;
+    QTest::newRow("no class") << u"Петров П. 2002-5-7 9:5"_s + tail << R::NoClass;
+    QTest::newRow("no pupil") << u"(8) 2002-5-7 9:5"_s + tail << R::NoPupil;
+    QTest::newRow("cut off mid-line")
+        << u"Петров П. (8) 2002-5-7 9:5; балл:22 из 30; вре"_s << R::NoGrade;
 }
 
+// A line that is not a results line gives no result, and the reason names the first thing it
+// lacks, read from its end, in the edition that got further.
 void TestJournalParser::leavesOtherLinesAlone() {
     QFETCH(QString, line);
-    QVERIFY(!ResultsLineParser::parse(line).has_value());
+    StrayLine::Reason reason = StrayLine::Reason::TooLong; // not a reason the parser gives
+    QVERIFY(!ResultsLineParser::parse(line, &reason).has_value());
+    QTEST(reason, "reason");
 }
 
 void TestJournalParser::splitsFileIntoLines_data() {

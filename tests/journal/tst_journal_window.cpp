@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,7 +86,7 @@ void TestJournalWindow::listsStrayLinesAsPlainText() {
     QTRY_COMPARE(w.model().rowCount(), 3);
     auto* button = w.findChild<QPushButton*>(u"strayLines"_s);
     QVERIFY(button->isEnabled());
-    QString computer, line, text;
+    QString computer, line, reason, text;
     QTimer::singleShot(0, this, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
@@ -94,12 +95,14 @@ void TestJournalWindow::listsStrayLinesAsPlainText() {
         QCOMPARE(table->rowCount(), 1);
         computer = table->item(0, 0)->text();
         line = table->item(0, 1)->text();
-        text = table->item(0, 2)->text();
+        reason = table->item(0, 2)->text();
+        text = table->item(0, 3)->text();
         dialog->close();
     });
     button->click();
     QCOMPARE(computer, u"PC1"_s);
     QCOMPARE(line, u"2"_s);
+    QCOMPARE(reason, u"no grade at its end"_s);
     QCOMPARE(text, u"<b>bold?</b>"_s);
 }
 
@@ -117,6 +120,8 @@ void TestJournalWindow::savesWhatTheTableShows() {
     QCOMPARE(lines.size(), 4); // header, two rows, and the empty rest after the last CR LF
     QVERIFY(lines[1].startsWith(u"PC1,Сидоров С.,8,2024-03-02 09:05,30,10,"_s.toUtf8()));
     QVERIFY(lines[2].startsWith(u"PC1,Петров П.,8,2024-03-01 09:05,22,8,"_s.toUtf8()));
+    // The status line confirms the save, with what was saved and where.
+    QCOMPARE(w.statusBar()->currentMessage(), u"CSV saved: 2 results in %1"_s.arg(path));
 }
 
 // The CSV the window saves is written by the same rule as --csv: a name that a spreadsheet would
@@ -140,6 +145,7 @@ void TestJournalWindow::neverWritesTheWorkingFolder() {
     QTRY_COMPARE(w.model().rowCount(), 3);
     QVERIFY(!w.saveCsv(m_dir->filePath(u"journal.csv"_s)));
     QVERIFY(!w.savePdf(m_dir->filePath(u"journal.pdf"_s)));
+    QVERIFY(w.statusBar()->currentMessage().isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{u"PC1"_s, u"PC2"_s}));
 }
 

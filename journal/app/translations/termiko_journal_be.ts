@@ -188,6 +188,10 @@
         <source>Stray lines: %1, files left out: %2…</source>
         <translation>Старонніх радкоў: %1, прапушчаных файлаў: %2…</translation>
     </message>
+    <message>
+        <source>CSV saved: %1 results in %2</source>
+        <translation>CSV захаваны: вынікаў %1, файл %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -214,6 +218,57 @@
     <message>
         <source>no results line</source>
         <translation>няма ніводнага радка вынікаў</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLine</name>
+    <message>
+        <source>empty line</source>
+        <translation>пусты радок</translation>
+    </message>
+    <message>
+        <source>longer than any results line</source>
+        <translation>даўжэйшы за любы радок вынікаў</translation>
+    </message>
+    <message>
+        <source>no grade at its end</source>
+        <translation>у канцы няма адзнакі</translation>
+    </message>
+    <message>
+        <source>grade above 10</source>
+        <translation>адзнака большая за 10</translation>
+    </message>
+    <message>
+        <source>no time used of 600 s</source>
+        <translation>няма часу з 600 с</translation>
+    </message>
+    <message>
+        <source>time used above 600 s</source>
+        <translation>час большы за 600 с</translation>
+    </message>
+    <message>
+        <source>no score of 30</source>
+        <translation>няма балаў з 30</translation>
+    </message>
+    <message>
+        <source>score above 30</source>
+        <translation>балаў больш за 30</translation>
+    </message>
+    <message>
+        <source>no date and time as the program writes them</source>
+        <translation>няма даты і часу ў тым выглядзе, як іх піша праграма</translation>
+    </message>
+    <message>
+        <source>no such date or time</source>
+        <translation>такой даты або часу няма</translation>
+    </message>
+    <message>
+        <source>no class in brackets</source>
+        <translation>няма класа ў дужках</translation>
+    </message>
+    <message>
+        <source>no pupil&apos;s name</source>
+        <translation>няма імя вучня</translation>
     </message>
 </context>
 <context>
@@ -253,6 +308,10 @@
     <message>
         <source>Files that gave no results, or not all of them: %1</source>
         <translation>Файлаў без вынікаў або прачытаных не цалкам: %1</translation>
+    </message>
+    <message>
+        <source>Why not a result</source>
+        <translation>Чаму не вынік</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <source>Stray lines: %1, files left out: %2…</source>
         <translation>Посторонних строк: %1, пропущенных файлов: %2…</translation>
     </message>
+    <message>
+        <source>CSV saved: %1 results in %2</source>
+        <translation>CSV сохранён: результатов %1, файл %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -214,6 +218,57 @@
     <message>
         <source>no results line</source>
         <translation>нет ни одной строки результатов</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLine</name>
+    <message>
+        <source>empty line</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>longer than any results line</source>
+        <translation>длиннее любой строки результатов</translation>
+    </message>
+    <message>
+        <source>no grade at its end</source>
+        <translation>в конце нет оценки</translation>
+    </message>
+    <message>
+        <source>grade above 10</source>
+        <translation>оценка больше 10</translation>
+    </message>
+    <message>
+        <source>no time used of 600 s</source>
+        <translation>нет времени из 600 с</translation>
+    </message>
+    <message>
+        <source>time used above 600 s</source>
+        <translation>время больше 600 с</translation>
+    </message>
+    <message>
+        <source>no score of 30</source>
+        <translation>нет баллов из 30</translation>
+    </message>
+    <message>
+        <source>score above 30</source>
+        <translation>баллов больше 30</translation>
+    </message>
+    <message>
+        <source>no date and time as the program writes them</source>
+        <translation>нет даты и времени в том виде, как их пишет программа</translation>
+    </message>
+    <message>
+        <source>no such date or time</source>
+        <translation>такой даты или времени нет</translation>
+    </message>
+    <message>
+        <source>no class in brackets</source>
+        <translation>нет класса в скобках</translation>
+    </message>
+    <message>
+        <source>no pupil&apos;s name</source>
+        <translation>нет имени ученика</translation>
     </message>
 </context>
 <context>
@@ -253,6 +308,10 @@
     <message>
         <source>Files that gave no results, or not all of them: %1</source>
         <translation>Файлов без результатов или прочитанных не полностью: %1</translation>
+    </message>
+    <message>
+        <source>Why not a result</source>
+        <translation>Почему не результат</translation>
     </message>
 </context>
 <context>
