@@ -25,6 +25,7 @@ private slots:
     void countsAndFiltersByClass_data();
     void countsAndFiltersByClass();
     void followsTheFolder();
+    void readsACutLineAgainOnceWhole();
     void listsStrayLinesAsPlainText();
     void savesWhatTheTableShows();
     void savedCsvRunsNoFormula();
@@ -79,6 +80,25 @@ void TestJournalWindow::followsTheFolder() {
     QTRY_COMPARE(countText(w), u"Tests shown: 4 of 4"_s);
     // The new class can be chosen at once.
     QVERIFY(w.findChild<QComboBox*>(u"classFilter"_s)->findData(u"10"_s) > 0);
+}
+
+// A look during the program's write finds "оценка:1" of "оценка:10": the table marks it, and
+// shows the grade of 10 by itself once the line is whole.
+void TestJournalWindow::readsACutLineAgainOnceWhole() {
+    const QByteArray line =
+        Cp1251Lines({RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 30, 10)});
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.chopped(3), QIODevice::Append));
+    JournalWindow w(m_dir->path());
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 4);
+    const QModelIndex grade = w.model().index(3, JournalModel::Grade);
+    QCOMPARE(grade.data().toString(), u"1?"_s);
+    QVERIFY(!grade.data(Qt::ToolTipRole).toString().isEmpty());
+
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.right(3), QIODevice::Append));
+    QTRY_COMPARE(w.model().index(3, JournalModel::Grade).data().toString(), u"10"_s);
+    QCOMPARE(w.model().rowCount(), 4);
+    QCOMPARE(countText(w), u"Tests shown: 4 of 4"_s);
 }
 
 void TestJournalWindow::listsStrayLinesAsPlainText() {
