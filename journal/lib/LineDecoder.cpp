@@ -14,10 +14,8 @@ QString decode(QByteArrayView line, bool firstLine) {
         std::all_of(line.begin(), line.end(), [](char byte) { return (byte & 0x80) == 0; });
     if (ascii)
         return QString::fromLatin1(line);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(line);
-    if (!utf8.hasError())
-        return text;
+    if (line.isValidUtf8())
+        return QString::fromUtf8(line);
     // Opening the code page through ICU costs more than decoding a line; each thread that reads
     // a folder keeps one.
     thread_local QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
