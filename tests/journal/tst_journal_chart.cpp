@@ -58,9 +58,12 @@ void TestJournalChart::writesEachCountOverItsBar() {
     ninth.tests = 2;
     GradeChart chart;
     chart.resize(700, 450);
-    chart.setGrades({eighth, ninth});
+    chart.setGrades({ninth});
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    // The folder grows while the chart is shown: the counts follow the new bars and axis.
+    chart.setGrades({eighth, ninth});
+    QCoreApplication::processEvents();
 
     const QList<QAbstractAxis*> vertical = chart.chart()->axes(Qt::Vertical);
     QCOMPARE(vertical.size(), 1);
