@@ -27,6 +27,7 @@ private slots:
     void followsTheFolder();
     void readsACutLineAgainOnceWhole();
     void listsStrayLinesAsPlainText();
+    void listsEveryFileWithoutResults();
     void savesWhatTheTableShows();
     void savedCsvRunsNoFormula();
     void neverWritesTheWorkingFolder();
@@ -124,6 +125,29 @@ void TestJournalWindow::listsStrayLinesAsPlainText() {
     QCOMPARE(line, u"2"_s);
     QCOMPARE(reason, u"no grade at its end"_s);
     QCOMPARE(text, u"<b>bold?</b>"_s);
+}
+
+// The dialog a teacher opens when a computer's results are missing names every file of the folder
+// that gave none, hidden ones too, with the reason.
+void TestJournalWindow::listsEveryFileWithoutResults() {
+    QVERIFY(WriteLines(m_dir->filePath(u".notes"_s), {u"buy chalk"_s}));
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC0"_s), {}));
+    QVERIFY(QFile::link(m_dir->filePath(u"PC1"_s), m_dir->filePath(u"PC9"_s)));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QStringList listed;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* table = dialog->findChild<QTableWidget*>(u"skippedFiles"_s);
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row)
+            listed.append(table->item(row, 0)->text() + u": "_s + table->item(row, 1)->text());
+        dialog->close();
+    });
+    w.findChild<QPushButton*>(u"strayLines"_s)->click();
+    QCOMPARE(listed, (QStringList{u".notes: no results line"_s, u"PC0: empty"_s,
+                                  u"PC9: a link, not followed"_s}));
 }
 
 void TestJournalWindow::savesWhatTheTableShows() {
