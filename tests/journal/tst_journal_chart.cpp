@@ -21,29 +21,33 @@ private slots:
 
 void TestJournalChart::countAxisHasWholeTicks_data() {
     QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("maxSteps");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("step");
-    QTest::newRow("no tests") << 0 << 1 << 1;
-    QTest::newRow("one test") << 1 << 2 << 1;
-    QTest::newRow("nine: one by one") << 9 << 10 << 1;
-    QTest::newRow("ten: room above needs an eleventh step, so by two") << 10 << 12 << 2;
-    QTest::newRow("thirteen") << 13 << 14 << 2;
-    QTest::newRow("twenty: by five") << 20 << 25 << 5;
-    QTest::newRow("forty-nine") << 49 << 50 << 5;
-    QTest::newRow("fifty: by ten") << 50 << 60 << 10;
-    QTest::newRow("a whole school year") << 999 << 1000 << 100;
+    QTest::newRow("no tests") << 0 << 10 << 1 << 1;
+    QTest::newRow("one test") << 1 << 10 << 2 << 1;
+    QTest::newRow("nine: one by one") << 9 << 10 << 10 << 1;
+    QTest::newRow("ten: room above needs an eleventh step, so by two") << 10 << 10 << 12 << 2;
+    QTest::newRow("thirteen") << 13 << 10 << 14 << 2;
+    QTest::newRow("twenty: by five") << 20 << 10 << 25 << 5;
+    QTest::newRow("forty-nine") << 49 << 10 << 50 << 5;
+    QTest::newRow("fifty: by ten") << 50 << 10 << 60 << 10;
+    QTest::newRow("a whole school year") << 999 << 10 << 1000 << 100;
+    QTest::newRow("five steps at most") << 13 << 5 << 15 << 5;
+    QTest::newRow("no steps asked for: one") << 13 << 0 << 20 << 20;
 }
 
 // Ticks at whole numbers, a step of 1, 2 or 5 times a power of ten, at most ten steps, and the
 // highest bar below the top so that its count fits over it.
 void TestJournalChart::countAxisHasWholeTicks() {
     QFETCH(int, highest);
-    const CountScale scale = CountScale::forHighest(highest);
+    QFETCH(int, maxSteps);
+    const CountScale scale = CountScale::forHighest(highest, maxSteps);
     QTEST(scale.top, "top");
     QTEST(scale.step, "step");
     QCOMPARE(scale.top % scale.step, 0);
     QVERIFY(scale.top > highest);
-    QVERIFY(scale.tickCount() <= 11);
+    QVERIFY(scale.tickCount() <= qMax(maxSteps, 1) + 1);
 }
 
 void TestJournalChart::writesEachCountOverItsBar() {
