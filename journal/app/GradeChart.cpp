@@ -1,20 +1,52 @@
 #include "GradeChart.h"
 
+#include "CountScale.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
+
+namespace {
+
+// Above the bars, grid and axes that Qt Charts places on the chart.
+constexpr qreal TopmostZ = 100;
+
+// A count narrower than its bar stays at the window's size; a wider one shrinks down to this.
+constexpr qreal SmallestCountPoints = 6;
+
+// As many classes as fit their legend entries side by side in a window of the usual width.
+constexpr qsizetype LegendBelowUpTo = 3;
+
+// The chart's own fonts are a fixed Arial that fontconfig often replaces with a smaller or wider
+// face; the window's font is the one the teacher reads everywhere else.
+void UseReadableFonts(QChart* chart, QAbstractAxis* axis, const QFont& font) {
+    axis->setLabelsFont(font);
+    QFont title = font;
+    title.setBold(true);
+    axis->setTitleFont(title);
+    chart->legend()->setFont(font);
+}
+
+} // namespace
 
 GradeChart::GradeChart(QWidget* parent) : QChartView(parent) {
     chart()->setTitle(tr("Grades by class"));
-    chart()->legend()->setAlignment(Qt::AlignBottom);
+    QFont title = font();
+    title.setBold(true);
+    chart()->setTitleFont(title);
+    chart()->legend()->setShowToolTips(true);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 240);
+    connect(chart(), &QChart::plotAreaChanged, this, &GradeChart::placeCounts);
 }
 
 void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     QChart* c = chart();
+    qDeleteAll(m_counts);
+    m_counts.clear();
     c->removeAllSeries();
     // Removing an axis hands it back rather than deleting it, unlike removing a series.
     for (QAbstractAxis* axis : c->axes()) {
@@ -22,7 +54,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
         delete axis;
     }
 
-    auto* series = new QBarSeries;
+    m_series = new QBarSeries;
     int highest = 0;
     for (const ClassGrades& g : classes) {
         // Chart labels are rich text; a class name comes from a shared file and is shown as is.
@@ -34,23 +66,72 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
         for (int count : g.counts) {
             set->append(count);
             highest = qMax(highest, count);
+            if (count > 0) {
+                // Plain text items: a count is a number, never markup.
+                auto* label = new QGraphicsSimpleTextItem(QString::number(count), c);
+                label->setFont(font());
+                label->setZValue(TopmostZ);
+                m_counts.append(label);
+            }
         }
-        series->append(set);
+        m_series->append(set);
     }
-    c->addSeries(series);
+    c->addSeries(m_series);
+    // Side by side under the chart, the entries of many classes are cut to "8 — tests: 50, mea…";
+    // one under the other beside it, each is read whole.
+    c->legend()->setAlignment(classes.size() > LegendBelowUpTo ? Qt::AlignRight : Qt::AlignBottom);
 
     auto* grades = new QBarCategoryAxis;
     for (int grade = 0; grade < ClassGrades::GradeCount; ++grade)
         grades->append(QString::number(grade));
     grades->setTitleText(tr("Grade"));
+    UseReadableFonts(c, grades, font());
     c->addAxis(grades, Qt::AlignBottom);
-    series->attachAxis(grades);
+    m_series->attachAxis(grades);
 
+    const CountScale scale = CountScale::forHighest(highest);
     auto* tests = new QValueAxis;
     tests->setLabelFormat(QStringLiteral("%d"));
-    tests->setRange(0, qMax(highest, 1));
-    tests->setTickCount(qMin(qMax(highest, 1), 10) + 1);
+    tests->setRange(0, scale.top);
+    tests->setTickCount(scale.tickCount());
+    tests->setMinorTickCount(0);
     tests->setTitleText(tr("Tests"));
+    UseReadableFonts(c, tests, font());
     c->addAxis(tests, Qt::AlignLeft);
-    series->attachAxis(tests);
+    m_series->attachAxis(tests);
+    placeCounts();
+}
+
+// Over the middle of each bar, as Qt Charts lays the bars out: the sets of a category side by
+// side across the series' bar width, centred on the category.
+void GradeChart::placeCounts() {
+    if (!m_series || m_counts.isEmpty())
+        return;
+    const QList<QBarSet*> sets = m_series->barSets();
+    const qreal width = m_series->barWidth();
+    qsizetype next = 0;
+    for (qsizetype s = 0; s < sets.size(); ++s) {
+        for (int grade = 0; grade < sets[s]->count(); ++grade) {
+            const qreal count = sets[s]->at(grade);
+            if (count <= 0 || next >= m_counts.size())
+                continue;
+            QGraphicsSimpleTextItem* label = m_counts[next++];
+            const qreal left = grade - width / 2 + qreal(s) * width / sets.size();
+            const qreal right = left + width / sets.size();
+            const QPointF top =
+                chart()->mapToPosition(QPointF((left + right) / 2, count), m_series);
+            const qreal barPixels = chart()->mapToPosition(QPointF(right, 0), m_series).x() -
+                                    chart()->mapToPosition(QPointF(left, 0), m_series).x();
+            // With many classes the bars are thin; a count is shrunk to its bar rather than
+            // drawn over its neighbours'.
+            QFont labelFont = font();
+            const qreal textWidth = QFontMetricsF(labelFont).horizontalAdvance(label->text());
+            if (textWidth > barPixels && barPixels > 0 && labelFont.pointSizeF() > 0)
+                labelFont.setPointSizeF(
+                    qMax(SmallestCountPoints, labelFont.pointSizeF() * barPixels / textWidth));
+            label->setFont(labelFont);
+            const QRectF box = label->boundingRect();
+            label->setPos(top.x() - box.width() / 2, top.y() - box.height());
+        }
+    }
 }

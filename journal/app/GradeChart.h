@@ -3,12 +3,23 @@
 #include "GradeSummary.h"
 
 #include <QChartView>
+#include <QList>
 
-// Per class, how many tests ended with each grade 0 to 10, and the class's mean grade.
+class QBarSeries;
+class QGraphicsSimpleTextItem;
+
+// Per class, how many tests ended with each grade 0 to 10, and the class's mean grade. The count
+// axis has whole-number ticks, and each bar has its count written over it.
 class GradeChart : public QChartView {
     Q_OBJECT
 public:
     explicit GradeChart(QWidget* parent = nullptr);
 
     void setGrades(const QList<ClassGrades>& classes);
+
+private:
+    void placeCounts();
+
+    QBarSeries* m_series = nullptr;
+    QList<QGraphicsSimpleTextItem*> m_counts; // one per bar that is not empty
 };

@@ -14,12 +14,10 @@ constexpr std::array<double, JournalModel::ColumnCount> ColumnShares{0.12, 0.33,
                                                                      0.10, 0.08, 0.10};
 
 QStringList Cells(const ResultRecord& r) {
-    return {r.computer,
-            r.pupil,
-            r.className,
-            r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+    return {r.computer, r.pupil, r.className, r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
             QString::number(r.score),
-            QString::number(r.grade),
+            // Marked as in the window: the line had no line end and may be cut short.
+            r.mayBeCutShort ? QString::number(r.grade) + u'?' : QString::number(r.grade),
             QString::number(r.seconds)};
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,6 +32,9 @@
 #include <functional>
 
 namespace {
+
+// Long enough to read; the message hides the counts of the status line meanwhile.
+constexpr int SavedMessageMs = 15000;
 
 QLabel* PlainLabel(const QString& text = {}) {
     auto* label = new QLabel(text);
@@ -62,7 +66,11 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     filters->addWidget(m_search, 1);
 
     m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("results"));
     m_table->setModel(&m_filter);
+    // Tab goes on to the next control, as everywhere else in the window; the arrows move within
+    // the table. Otherwise a keyboard user could not leave the table at all.
+    m_table->setTabKeyNavigation(false);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(JournalModel::DateTime, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -120,6 +128,9 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
             [this] { m_filter.setDate(m_date->currentData().toDate()); });
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
+    // Left where it was, the table would show a few rows or none of what was chosen, and the
+    // first of them cut in half.
+    connect(&m_filter, &JournalFilter::rowsFilterChanged, m_table, &QTableView::scrollToTop);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&m_filter, signal, &m_recount, qOverload<>(&QTimer::start));
     connect(&m_filter, &QAbstractItemModel::modelReset, &m_recount, qOverload<>(&QTimer::start));
@@ -227,7 +238,7 @@ void JournalWindow::shownChanged() {
     m_chart->setGrades(GradeSummary::byClass(shown));
     m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
     m_strays->setText(
-        tr("Stray lines: %1, files not read: %2…").arg(m_strayCount).arg(m_skipped.size()));
+        tr("Stray lines: %1, files left out: %2…").arg(m_strayCount).arg(m_skipped.size()));
     m_strays->setEnabled(m_strayCount > 0 || !m_skipped.isEmpty());
 }
 
@@ -256,8 +267,15 @@ bool JournalWindow::saveCsv(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(CsvWriter::document(shownRecords()));
-    return file.commit();
+    const QList<ResultRecord> shown = shownRecords();
+    file.write(CsvWriter::document(shown));
+    if (!file.commit())
+        return false;
+    // A save dialog that closes says nothing of whether the file was written, nor where.
+    statusBar()->showMessage(
+        tr("CSV saved: %1 results in %2").arg(shown.size()).arg(QDir::toNativeSeparators(path)),
+        SavedMessageMs);
+    return true;
 }
 
 bool JournalWindow::savePdf(const QString& path) {

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 
-// The lines of the results files that are no results, with their computer and line number, and
-// the files that were not read, with the reason: where a teacher looks when a result is missing.
+// The lines of the results files that are no results, with their computer, line number and why
+// each is none, and the files that gave no results or not all of them, with the reason: where a
+// teacher looks when a result is missing.
 class StrayLinesDialog : public QDialog {
     Q_OBJECT
 public:

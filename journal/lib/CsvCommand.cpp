@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 // The standard error stream is often a terminal, and a file name in a shared folder may hold an
@@ -32,6 +34,35 @@ QString ForTerminal(const QString& text) {
 
 } // namespace
 
+namespace {
+
+// A line of a results file that the teacher should look at, as standard error lists it.
+struct LineNote {
+    QString computer;
+    int line = 0;
+    QString what;
+};
+
+// The notes of all files by computer and line, as the files read.
+QList<LineNote> LineNotes(const FolderScan& scan) {
+    QList<LineNote> notes;
+    for (const StrayLine& s : scan.strays)
+        notes.append(LineNote{s.computer, s.line,
+                              QLatin1String("not a results line (%1)")
+                                  .arg(QLatin1String(StrayLine::reasonSource(s.reason)))});
+    for (const ResultRecord& r : scan.records) {
+        if (r.mayBeCutShort)
+            notes.append(
+                LineNote{r.computer, r.line, QStringLiteral("no line end, may be cut short")});
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](const LineNote& a, const LineNote& b) {
+        return a.computer != b.computer ? a.computer < b.computer : a.line < b.line;
+    });
+    return notes;
+}
+
+} // namespace
+
 int CsvCommand::run(const QString& folder, QIODevice& out, QIODevice& err) {
     ResultsFolder results(folder);
     const FolderScan scan = results.scan();
@@ -42,9 +73,9 @@ int CsvCommand::run(const QString& folder, QIODevice& out, QIODevice& err) {
         return FolderUnreadable;
     }
     out.write(CsvWriter::document(scan.records));
-    for (const StrayLine& s : scan.strays)
-        err.write((ForTerminal(s.computer) + QLatin1Char(':') + QString::number(s.line) +
-                   QLatin1String(": not a results line\n"))
+    for (const LineNote& n : LineNotes(scan))
+        err.write((ForTerminal(n.computer) + QLatin1Char(':') + QString::number(n.line) +
+                   QLatin1String(": ") + n.what + QLatin1Char('\n'))
                       .toLocal8Bit());
     if (scan.strayCount > scan.strays.size())
         err.write(QCoreApplication::translate("CsvCommand", "stray lines not listed: %1\n")

@@ -1,11 +1,25 @@
 #include "CsvWriter.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 
+// A spreadsheet takes a cell that starts with one of these for a formula and runs it, and a
+// pupil's name or a file name in a shared folder can be anything, "=HYPERLINK(…)" included. A
+// leading apostrophe makes the cell text in every spreadsheet; the number columns are the
+// journal's own numbers and are left as they are, so that "-3" stays a number.
+bool StartsLikeFormula(const QString& text) {
+    static constexpr char16_t Leaders[] = u"=+-@\t\r";
+    return !text.isEmpty() && std::char_traits<char16_t>::find(Leaders, std::size(Leaders) - 1,
+                                                               text.front().unicode());
+}
+
 QByteArray Field(const QString& text) {
     QByteArray bytes = text.toUtf8();
+    if (StartsLikeFormula(text))
+        bytes.prepend('\'');
     if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\r') &&
         !bytes.contains('\n'))
         return bytes;

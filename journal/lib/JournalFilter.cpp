@@ -2,6 +2,35 @@
 
 #include "JournalModel.h"
 
+#include <algorithm>
+
+namespace {
+
+// Russian and Belarusian print "е" for "ё" as often as not, and class lists differ: "Ковалёва"
+// is found by "ковалева" and "Ковалева" by "ковалёва". A name from a macOS editor may write ё as
+// е and a combining diaeresis. Case is left to the comparison.
+QString FoldedForSearch(const QString& text) {
+    const auto needsFolding = [](QChar c) { return c == u'ё' || c == u'Ё' || c == QChar(0x0308); };
+    if (std::none_of(text.begin(), text.end(), needsFolding))
+        return text; // shared, not copied: most names hold no ё
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'ё')
+            folded += u'е';
+        else if (c == u'Ё')
+            folded += u'Е';
+        else if (c == QChar(0x0308) && !folded.isEmpty() &&
+                 (folded.back() == u'е' || folded.back() == u'Е'))
+            continue;
+        else
+            folded += c;
+    }
+    return folded;
+}
+
+} // namespace
+
 JournalFilter::JournalFilter(JournalModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), m_source(source) {
     setSourceModel(source);
@@ -16,6 +45,7 @@ void JournalFilter::setClassName(const QString& className) {
         return;
     m_className = className;
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 void JournalFilter::setDate(const QDate& date) {
@@ -23,6 +53,7 @@ void JournalFilter::setDate(const QDate& date) {
         return;
     m_date = date;
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 void JournalFilter::setPupilSearch(const QString& text) {
@@ -30,7 +61,9 @@ void JournalFilter::setPupilSearch(const QString& text) {
     if (trimmed == m_search)
         return;
     m_search = trimmed;
+    m_foldedSearch = FoldedForSearch(trimmed);
     invalidateRowsFilter();
+    emit rowsFilterChanged();
 }
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
@@ -39,7 +72,8 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
         return false;
     if (m_date.isValid() && r.when.date() != m_date)
         return false;
-    return m_search.isEmpty() || r.pupil.contains(m_search, Qt::CaseInsensitive);
+    return m_search.isEmpty() ||
+           FoldedForSearch(r.pupil).contains(m_foldedSearch, Qt::CaseInsensitive);
 }
 
 bool JournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -7,7 +7,7 @@
 class JournalModel;
 
 // What the table shows: one class or all, one day or all, and the pupils whose name holds the
-// searched text; sorted by any column.
+// searched text, in any case and with ё and е as one letter; sorted by any column.
 class JournalFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -22,6 +22,11 @@ public:
     QDate date() const { return m_date; }
     QString pupilSearch() const { return m_search; }
 
+signals:
+    // The class, the date or the search changed what the table shows, as opposed to new rows
+    // arriving from the folder.
+    void rowsFilterChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     // Compares the results themselves: going through item data for each of the 1.7 million
@@ -33,5 +38,6 @@ private:
     QString m_className;
     QDate m_date;
     QString m_search;
-    QCollator m_collator; // names alphabetically, classes with "9" before "10"
+    QString m_foldedSearch; // as names are compared with it
+    QCollator m_collator;   // names alphabetically, classes with "9" before "10"
 };

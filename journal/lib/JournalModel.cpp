@@ -18,23 +18,29 @@ void SortByLine(QList<const ResultRecord*>& list) {
 } // namespace
 
 void JournalModel::setRecords(const QList<ResultRecord>& records) {
-    QList<ResultRecord> added;
-    if (m_records.isEmpty() || !onlyGrows(records, &added)) {
+    Growth growth;
+    if (m_records.isEmpty() || !onlyGrows(records, &growth)) {
         beginResetModel();
         m_records = records;
         endResetModel();
         return;
     }
-    if (added.isEmpty())
+    for (const auto& [row, record] : std::as_const(growth.completed)) {
+        m_records[row] = record;
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    if (growth.added.isEmpty())
         return;
+    const QList<ResultRecord>& added = growth.added;
     beginInsertRows({}, int(m_records.size()), int(m_records.size() + added.size() - 1));
     m_records.append(added);
     endInsertRows();
 }
 
 // Whether every computer's known results are the first of its new results, that is, the files
-// were only appended to; the results beyond them are then the added ones.
-bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRecord>* added) const {
+// were only appended to; the results beyond them are then the added ones. A known result that
+// may have been cut short may read otherwise now that its line is whole.
+bool JournalModel::onlyGrows(const QList<ResultRecord>& records, Growth* growth) const {
     if (records.size() < m_records.size())
         return false;
     QHash<QString, QList<const ResultRecord*>> known;
@@ -55,8 +61,11 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRec
         if (before.size() > list.size())
             return false;
         for (qsizetype i = 0; i < before.size(); ++i) {
-            if (!(*before[i] == *list[i]))
+            if (*before[i] == *list[i])
+                continue;
+            if (!before[i]->mayBeCutShort || before[i]->line != list[i]->line)
                 return false;
+            growth->completed.append({int(before[i] - m_records.constData()), *list[i]});
         }
         matched.insert(it.key(), before.size());
     }
@@ -68,7 +77,7 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, QList<ResultRec
     for (const ResultRecord& r : records) {
         const QList<const ResultRecord*>& before = known[r.computer];
         if (before.isEmpty() || r.line > before.last()->line)
-            added->append(r);
+            growth->added.append(r);
     }
     return true;
 }
@@ -98,12 +107,18 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         case Score:
             return r.score;
         case Grade:
+            if (r.mayBeCutShort)
+                return QString(QString::number(r.grade) + u'?');
             return r.grade;
         case Seconds:
             return r.seconds;
         }
     } else if (role == Qt::TextAlignmentRole && index.column() >= Score) {
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (r.mayBeCutShort &&
+               (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+        return tr("The last line of the file, with no line end: it may be cut short, a grade of "
+                  "10 read as 1, or have been typed in by hand.");
     }
     return {};
 }

@@ -5,9 +5,13 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <utility>
+
 // The results of a folder as a table. Rows stay in the order they arrived: a look at the folder
-// that only finds new lines appends them, so the view keeps its place, its sorting and its
-// selection while a lesson goes on; anything else starts the table afresh.
+// that only finds new lines appends them, and a last line that had no line end and is now whole
+// is changed in its place, so the view keeps its place, its sorting and its selection while a
+// lesson goes on; anything else starts the table afresh. A result that may be cut short shows
+// its grade with a question mark and says why in its tooltip.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -25,7 +29,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    bool onlyGrows(const QList<ResultRecord>& records, QList<ResultRecord>* added) const;
+    struct Growth {
+        QList<ResultRecord> added;
+        QList<std::pair<int, ResultRecord>> completed; // row, and the result as it reads now
+    };
+    bool onlyGrows(const QList<ResultRecord>& records, Growth* growth) const;
 
     QList<ResultRecord> m_records;
 };

@@ -15,6 +15,9 @@ struct ResultRecord {
     int score = 0;
     int seconds = 0;
     int grade = 0;
+    // The file's last line, with no line end after it: a line cut short, say from "оценка:10"
+    // to "оценка:1", reads as a results line too, and so does a hand edit.
+    bool mayBeCutShort = false;
 
     bool operator==(const ResultRecord&) const = default;
 };

@@ -1,9 +1,12 @@
 #include "ResultsFolder.h"
 
+#include "LineSplitter.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
@@ -22,8 +25,9 @@ std::optional<QStringList> ListNames(const QString& path) {
         return std::nullopt;
     QStringList names;
     while (const dirent* entry = ::readdir(dir)) {
-        // Hidden files are an editor's or a system's, never a computer's results.
-        if (entry->d_name[0] == '.')
+        // A hidden file is read like any other: the program itself writes ".hidden" for a
+        // computer whose name is empty.
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
         if (entry->d_type == DT_DIR)
             continue;
@@ -56,8 +60,8 @@ void SortChronologically(QList<ResultRecord>& records) {
 
 } // namespace
 
-ResultsFolder::ResultsFolder(QString path, qint64 sizeCap)
-    : m_path(std::move(path)), m_sizeCap(sizeCap) {}
+ResultsFolder::ResultsFolder(QString path, qint64 readCap)
+    : m_path(std::move(path)), m_readCap(readCap) {}
 
 bool ResultsFolder::isOtherProgramFile(const QString& name) {
     // Names are compared without case: the folder is usually a Windows share.
@@ -70,21 +74,42 @@ bool ResultsFolder::isOtherProgramFile(const QString& name) {
                        [&](const QString& f) { return name.compare(f, Qt::CaseInsensitive) == 0; });
 }
 
-QString ResultsFolder::reasonText(UntrustedFile::Status reason) {
+QString ResultsFolder::reasonText(SkippedFile::Reason reason) {
     switch (reason) {
-    case UntrustedFile::Status::Link:
+    case SkippedFile::Reason::Link:
         return QCoreApplication::translate("ResultsFolder", "a link, not followed");
-    case UntrustedFile::Status::NotRegular:
+    case SkippedFile::Reason::NotRegular:
         return QCoreApplication::translate("ResultsFolder", "not a regular file");
-    case UntrustedFile::Status::TooLarge:
-        return QCoreApplication::translate("ResultsFolder", "larger than %1 MB")
-            .arg(DefaultSizeCap / (1024 * 1024));
-    case UntrustedFile::Status::Unreadable:
+    case SkippedFile::Reason::ReadInPart:
+        return QCoreApplication::translate("ResultsFolder", "only its first %1 MB read")
+            .arg(DefaultReadCap / (1024 * 1024));
+    case SkippedFile::Reason::Unreadable:
         return QCoreApplication::translate("ResultsFolder", "cannot be read");
+    case SkippedFile::Reason::Empty:
+        return QCoreApplication::translate("ResultsFolder", "empty");
+    case SkippedFile::Reason::NoResultsLine:
+        return QCoreApplication::translate("ResultsFolder", "no results line");
+    }
+    return QString();
+}
+
+std::optional<SkippedFile::Reason> ResultsFolder::noteOn(const FileState& file) {
+    switch (file.status) {
+    case UntrustedFile::Status::Link:
+        return SkippedFile::Reason::Link;
+    case UntrustedFile::Status::NotRegular:
+        return SkippedFile::Reason::NotRegular;
+    case UntrustedFile::Status::Unreadable:
+        return SkippedFile::Reason::Unreadable;
+    case UntrustedFile::Status::TooLarge:
+        return SkippedFile::Reason::ReadInPart;
     case UntrustedFile::Status::Read:
         break;
     }
-    return QString();
+    if (file.contents.isResultsFile())
+        return std::nullopt;
+    return file.contents.lineCount() == 0 ? SkippedFile::Reason::Empty
+                                          : SkippedFile::Reason::NoResultsLine;
 }
 
 ResultsFolder::FileState ResultsFolder::look(const QString& name, const FileState* before) const {
@@ -111,13 +136,15 @@ ResultsFolder::FileState ResultsFolder::look(const QString& name, const FileStat
         state.status = UntrustedFile::Status::Link;
     else if (!S_ISREG(st.st_mode))
         state.status = UntrustedFile::Status::NotRegular;
-    else if (st.st_size > m_sizeCap)
-        state.status = UntrustedFile::Status::TooLarge;
     else {
-        const UntrustedFile::Contents contents = UntrustedFile::read(filePath, m_sizeCap);
-        state.status = contents.status;
-        if (contents.status == UntrustedFile::Status::Read)
-            state.contents = ResultsFile::parse(name, contents.bytes);
+        state.contents = ResultsFile(name);
+        LineSplitter lines(ResultsFile::LineCap,
+                           [&state](const TextLine& line) { state.contents.addLine(line); });
+        state.status = UntrustedFile::read(filePath, m_readCap,
+                                           [&lines](QByteArrayView chunk) { lines.feed(chunk); });
+        // A line that goes on beyond the read cap is not the file's last line.
+        if (state.status == UntrustedFile::Status::Read)
+            lines.finish();
     }
     return state;
 }
@@ -165,14 +192,15 @@ FolderScan ResultsFolder::scan() {
         const auto it = m_files.constFind(name);
         if (it == m_files.cend() || it->directory)
             continue;
-        if (it->status != UntrustedFile::Status::Read) {
-            out.skipped.append(SkippedFile{name, it->status});
-        } else if (it->contents.isResultsFile()) {
+        // A file that gave results shows them even when it could not be read to its end.
+        if (it->contents.isResultsFile()) {
             out.computers.append(name);
             out.records.append(it->contents.records);
             out.strays.append(it->contents.strays);
             out.strayCount += it->contents.strayCount;
         }
+        if (const std::optional<SkippedFile::Reason> reason = noteOn(*it))
+            out.skipped.append(SkippedFile{name, *reason});
     }
     SortChronologically(out.records);
     return out;

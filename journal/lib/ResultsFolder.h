@@ -9,10 +9,15 @@
 #include <QList>
 #include <QString>
 
-// A file of the folder that looked like it might be a results file but was not read.
+#include <optional>
+
+// A file of the folder that gave no results, or not all it holds: what the teacher looks at
+// when a computer's results are missing.
 struct SkippedFile {
+    enum class Reason { Link, NotRegular, Unreadable, ReadInPart, Empty, NoResultsLine };
+
     QString name;
-    UntrustedFile::Status reason = UntrustedFile::Status::Unreadable;
+    Reason reason = Reason::Unreadable;
 
     bool operator==(const SkippedFile&) const = default;
 };
@@ -25,8 +30,8 @@ struct FolderScan {
     QList<ResultRecord> records; // in date and time, computer, line order
     QList<StrayLine> strays;     // of the results files only, by computer and line
     qsizetype strayCount = 0;    // all of them, also those a long file does not list
-    QList<SkippedFile> skipped;
-    QStringList computers; // the results files' names
+    QList<SkippedFile> skipped;  // by name; a file read in part is also among the computers
+    QStringList computers;       // the results files' names
 };
 
 // The results files of one working folder. Looks at the folder again on each scan() and reads
@@ -34,17 +39,19 @@ struct FolderScan {
 // followed every few seconds. Not thread-safe: one scan at a time.
 class ResultsFolder {
 public:
-    // Far beyond a computer's results over many years; a larger file is not a results file.
-    static constexpr qint64 DefaultSizeCap = 16 * 1024 * 1024;
+    // A computer's results over many years are a few megabytes. A file is read up to this
+    // size, so that an enormous one (a sparse file of a terabyte) cannot keep the journal
+    // reading; its results up to there are kept, and the file is listed as read in part.
+    static constexpr qint64 DefaultReadCap = 256 * 1024 * 1024;
 
-    explicit ResultsFolder(QString path, qint64 sizeCap = DefaultSizeCap);
+    explicit ResultsFolder(QString path, qint64 readCap = DefaultReadCap);
 
     const QString& path() const { return m_path; }
     FolderScan scan();
 
     // The program's other files of the working folder, which are never results files.
     static bool isOtherProgramFile(const QString& name);
-    static QString reasonText(UntrustedFile::Status reason);
+    static QString reasonText(SkippedFile::Reason reason);
 
 private:
     struct FileState {
@@ -64,9 +71,10 @@ private:
     };
 
     FileState look(const QString& name, const FileState* before) const;
+    static std::optional<SkippedFile::Reason> noteOn(const FileState& file);
 
     QString m_path;
-    qint64 m_sizeCap;
+    qint64 m_readCap;
     QHash<QString, FileState> m_files;
     bool m_scannedBefore = false;
     bool m_wasReadable = false;

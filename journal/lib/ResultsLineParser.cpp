@@ -1,5 +1,7 @@
 #include "ResultsLineParser.h"
 
+#include <algorithm>
+
 namespace {
 
 struct EditionLabels {
@@ -62,54 +64,70 @@ private:
     QStringView m_rest;
 };
 
-std::optional<ResultRecord> ParseWith(QStringView line, const EditionLabels& labels) {
+using Reason = StrayLine::Reason;
+
+// A result, or the first thing the line lacks, read from its end.
+struct Outcome {
+    std::optional<ResultRecord> record;
+    Reason reason = Reason::NoGrade;
+
+    static Outcome failed(Reason reason) { return Outcome{std::nullopt, reason}; }
+};
+
+Outcome ParseWith(QStringView line, const EditionLabels& labels) {
     RightCursor c(line);
     ResultRecord r;
 
     const auto grade = c.takeNumber();
-    if (!grade || *grade > HighestGrade || !c.take(labels.grade))
-        return std::nullopt;
+    if (!grade || !c.take(labels.grade))
+        return Outcome::failed(Reason::NoGrade);
+    if (*grade > HighestGrade)
+        return Outcome::failed(Reason::GradeAbove10);
     if (!c.takeExact(TimeBudget) || !c.take(labels.of))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoTimeUsed);
     const auto seconds = c.takeNumber();
-    if (!seconds || *seconds > TimeBudget || !c.take(labels.time))
-        return std::nullopt;
+    if (!seconds || !c.take(labels.time))
+        return Outcome::failed(Reason::NoTimeUsed);
+    if (*seconds > TimeBudget)
+        return Outcome::failed(Reason::TimeAbove600);
     if (!c.takeExact(TotalPoints) || !c.take(labels.of))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoScore);
     const auto score = c.takeNumber(true);
-    if (!score || *score > TotalPoints || !c.take(labels.score))
-        return std::nullopt;
+    if (!score || !c.take(labels.score))
+        return Outcome::failed(Reason::NoScore);
+    if (*score > TotalPoints)
+        return Outcome::failed(Reason::ScoreAbove30);
 
     const auto minute = c.takeNumber();
     if (!minute || !c.take(u":"))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoDate);
     const auto hour = c.takeNumber();
     if (!hour || !c.take(u" "))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoDate);
     const auto day = c.takeNumber();
     if (!day || !c.take(u"-"))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoDate);
     const auto month = c.takeNumber();
     if (!month || !c.take(u"-"))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoDate);
     const auto year = c.takeNumber();
     if (!year || !c.take(u" "))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoDate);
     const QDate date(*year, *month, *day);
     const QTime time(*hour, *minute);
     if (!date.isValid() || !time.isValid())
-        return std::nullopt;
+        return Outcome::failed(Reason::NoSuchDate);
 
     // The pupil entry: the name, a blank, and the class in the last pair of brackets.
     const QStringView entry = c.rest();
     if (!entry.endsWith(u')'))
-        return std::nullopt;
+        return Outcome::failed(Reason::NoClass);
     const qsizetype open = entry.lastIndexOf(u'(');
     if (open < 0)
-        return std::nullopt;
+        return Outcome::failed(Reason::NoClass);
     const QStringView pupil = entry.left(open).trimmed();
     if (pupil.isEmpty())
-        return std::nullopt;
+        return Outcome::failed(Reason::NoPupil);
 
     r.pupil = pupil.toString();
     r.className = entry.mid(open + 1, entry.size() - open - 2).toString();
@@ -117,13 +135,23 @@ std::optional<ResultRecord> ParseWith(QStringView line, const EditionLabels& lab
     r.score = *score;
     r.seconds = *seconds;
     r.grade = *grade;
-    return r;
+    return Outcome{std::move(r), Reason::NoGrade};
 }
 
 } // namespace
 
-std::optional<ResultRecord> ResultsLineParser::parse(QStringView line) {
-    if (auto r = ParseWith(line, Russian))
-        return r;
-    return ParseWith(line, Belarusian);
+std::optional<ResultRecord> ResultsLineParser::parse(QStringView line, StrayLine::Reason* whyNot) {
+    Outcome russian = ParseWith(line, Russian);
+    if (russian.record)
+        return std::move(russian.record);
+    Outcome belarusian = ParseWith(line, Belarusian);
+    if (belarusian.record)
+        return std::move(belarusian.record);
+    if (whyNot) {
+        if (line.trimmed().isEmpty())
+            *whyNot = Reason::Empty;
+        else
+            *whyNot = std::max(russian.reason, belarusian.reason);
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultRecord.h"
+#include "StrayLine.h"
 
 #include <QStringView>
 
@@ -9,8 +10,9 @@
 // Reads one results line of the Russian or the Belarusian edition, without its line end:
 //   <pupil> (<class>) <Y-M-D H:M>; балл:<score> из 30; время:<seconds> из 600; оценка:<grade>
 // It reads from the right end, because the pupil's name may hold anything, brackets included.
-// Anything that does not match exactly gives no result; the computer and line are the caller's.
+// Anything that does not match exactly gives no result, and whyNot, when given, says what it
+// lacks; the computer and line are the caller's.
 class ResultsLineParser {
 public:
-    static std::optional<ResultRecord> parse(QStringView line);
+    static std::optional<ResultRecord> parse(QStringView line, StrayLine::Reason* whyNot = nullptr);
 };

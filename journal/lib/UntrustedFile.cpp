@@ -26,60 +26,41 @@ private:
 
 } // namespace
 
-UntrustedFile::Contents UntrustedFile::read(const QString& path, qint64 sizeCap) {
-    Contents out;
+UntrustedFile::Status UntrustedFile::read(const QString& path, qint64 readCap,
+                                          const std::function<void(QByteArrayView)>& onChunk) {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
     const FileDescriptor fd(::open(QFile::encodeName(path).constData(),
                                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        out.status = errno == ELOOP ? Status::Link : Status::Unreadable;
-        return out;
-    }
+    if (fd.get() < 0)
+        return errno == ELOOP ? Status::Link : Status::Unreadable;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        out.status = Status::Unreadable;
-        return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        out.status = Status::NotRegular;
-        return out;
-    }
-    if (st.st_size > sizeCap) {
-        out.status = Status::TooLarge;
-        return out;
-    }
+    if (::fstat(fd.get(), &st) != 0)
+        return Status::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return Status::NotRegular;
 
     // The file may grow while it is read; the cap holds for what is read, not for what fstat saw.
-    out.bytes.resize(qsizetype(st.st_size) + 4096);
-    qsizetype total = 0;
+    QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
-        if (total == out.bytes.size()) {
-            if (total > sizeCap) {
-                out.bytes.clear();
-                out.status = Status::TooLarge;
-                return out;
-            }
-            out.bytes.resize(qMin<qsizetype>(total * 2, sizeCap + 1));
+        if (total >= readCap) {
+            // One byte more tells a file of exactly readCap bytes from a longer one.
+            char probe;
+            ssize_t n;
+            do
+                n = ::read(fd.get(), &probe, 1);
+            while (n < 0 && errno == EINTR);
+            return n == 0 ? Status::Read : n > 0 ? Status::TooLarge : Status::Unreadable;
         }
-        const ssize_t n =
-            ::read(fd.get(), out.bytes.data() + total, size_t(out.bytes.size() - total));
+        const size_t want = size_t(qMin<qint64>(buffer.size(), readCap - total));
+        const ssize_t n = ::read(fd.get(), buffer.data(), want);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            out.bytes.clear();
-            out.status = Status::Unreadable;
-            return out;
-        }
+        if (n < 0)
+            return Status::Unreadable;
         if (n == 0)
-            break;
+            return Status::Read;
         total += n;
+        onChunk(QByteArrayView(buffer.constData(), n));
     }
-    if (total > sizeCap) {
-        out.bytes.clear();
-        out.status = Status::TooLarge;
-        return out;
-    }
-    out.bytes.truncate(total);
-    out.status = Status::Read;
-    return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small working folders for the journal's tests: results files written as the test programs
-// write them, in Windows-1251 with CR LF.
+// write them, in Windows-1251 with CR LF, or as an editor may have saved them again.
 
 #include "Cp1251.h"
 
@@ -28,4 +28,12 @@ inline bool WriteLines(const QString& path, const QStringList& lines) {
 
 inline bool AppendLines(const QString& path, const QStringList& lines) {
     return WriteBytes(path, Cp1251Lines(lines), QIODevice::Append);
+}
+
+// The lines as a Linux editor saves them: UTF-8, LF, with the byte-order mark when asked.
+inline QByteArray Utf8Lines(const QStringList& lines, bool byteOrderMark = false) {
+    QByteArray bytes = byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\n";
+    return bytes;
 }

@@ -44,6 +44,7 @@ class TestJournalCli : public QObject {
 private slots:
     void writesCsv_data();
     void writesCsv();
+    void readsEveryResultsFile();
     void unreadableFolder_data();
     void unreadableFolder();
     void helpAndVersion_data();
@@ -73,7 +74,29 @@ void TestJournalCli::writesCsv() {
                       "PC2,Ан,8,2024-03-01 09:00,30,10,99\r\n"
                       "PC1,Петров П.,8,2024-03-01 09:05,22,8,431\r\n"
                       "PC1,Ли,9,2024-03-01 09:06,3,1,60\r\n"_s.toUtf8());
-    QCOMPARE(run.err, QByteArray("PC1:2: not a results line\nPC2:1: not a results line\n"));
+    QCOMPARE(run.err, QByteArray("PC1:2: not a results line (no grade at its end)\n"
+                                 "PC2:1: not a results line (no grade at its end)\n"));
+}
+
+// Results files as a classroom leaves them: one saved again as UTF-8, the one of a computer with
+// no name, which is hidden, and one whose last line has no line end yet.
+void TestJournalCli::readsEveryResultsFile() {
+    QTemporaryDir dir;
+    QVERIFY(
+        WriteBytes(dir.filePath(u"PC1"_s),
+                   Utf8Lines({RussianLine(u"Ковалёва Ё. (8)"_s, u"2024-3-1 9:1"_s, 22, 8)}, true)));
+    QVERIFY(WriteLines(dir.filePath(u".hidden"_s),
+                       {RussianLine(u"Ли (9)"_s, u"2024-3-1 9:2"_s, 3, 1, 60)}));
+    QVERIFY(WriteBytes(
+        dir.filePath(u"PC2"_s),
+        Cp1251Lines({RussianLine(u"Ан (8)"_s, u"2024-3-1 9:3"_s, 30, 10, 99)}).chopped(3)));
+    const Run run = Journal({u"--csv"_s, dir.path()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, u"computer,pupil,class,date,score,grade,seconds\r\n"
+                      "PC1,Ковалёва Ё.,8,2024-03-01 09:01,22,8,300\r\n"
+                      ".hidden,Ли,9,2024-03-01 09:02,3,1,60\r\n"
+                      "PC2,Ан,8,2024-03-01 09:03,30,1,99\r\n"_s.toUtf8());
+    QCOMPARE(run.err, QByteArray("PC2:1: no line end, may be cut short\n"));
 }
 
 void TestJournalCli::unreadableFolder_data() {

@@ -15,9 +15,13 @@ class TestJournalCsv : public QObject {
 private slots:
     void quotesFields_data();
     void quotesFields();
+    void keepsFormulasFromRunning_data();
+    void keepsFormulasFromRunning();
     void ordersByTimeComputerAndLine();
     void fileNamesNeverDriveTheTerminal_data();
     void fileNamesNeverDriveTheTerminal();
+    void reportsWhatMayBeMissing_data();
+    void reportsWhatMayBeMissing();
 };
 
 void TestJournalCsv::quotesFields_data() {
@@ -45,6 +49,44 @@ void TestJournalCsv::quotesFields() {
                                 "PC1," +
                                 field + "," + u"8.А"_s.toUtf8() + ",2002-05-07 09:05,-2,0,600\r\n";
     QCOMPARE(CsvWriter::document({r}), expected);
+}
+
+void TestJournalCsv::keepsFormulasFromRunning_data() {
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("cells"); // the row up to the date
+    QTest::newRow("equals sign in the name")
+        << u"PC1"_s << u"=HYPERLINK(\"http://x\",\"Ан\")"_s << u"8"_s
+        << u"PC1,\"'=HYPERLINK(\"\"http://x\"\",\"\"Ан\"\")\",8,"_s.toUtf8();
+    QTest::newRow("plus sign") << u"PC1"_s << u"+1+2"_s << u"8"_s << QByteArray("PC1,'+1+2,8,");
+    QTest::newRow("minus sign") << u"PC1"_s << u"-2+3"_s << u"8"_s << QByteArray("PC1,'-2+3,8,");
+    QTest::newRow("at sign") << u"PC1"_s << u"@SUM(1)"_s << u"8"_s << QByteArray("PC1,'@SUM(1),8,");
+    QTest::newRow("tab") << u"PC1"_s << u"\t=1"_s << u"8"_s << QByteArray("PC1,'\t=1,8,");
+    QTest::newRow("carriage return, quoted")
+        << u"PC1"_s << u"\r=1"_s << u"8"_s << QByteArray("PC1,\"'\r=1\",8,");
+    QTest::newRow("in the class") << u"PC1"_s << u"Ан"_s << u"=1"_s << u"PC1,Ан,'=1,"_s.toUtf8();
+    QTest::newRow("in the computer's name")
+        << u"-PC"_s << u"Ан"_s << u"8"_s << u"'-PC,Ан,8,"_s.toUtf8();
+    QTest::newRow("not at the start")
+        << u"PC1"_s << u"Ан=Ли"_s << u"8-А"_s << u"PC1,Ан=Ли,8-А,"_s.toUtf8();
+}
+
+// A text cell a spreadsheet would run as a formula is written as text; the negative score
+// beside it is still a number.
+void TestJournalCsv::keepsFormulasFromRunning() {
+    ResultRecord r;
+    QFETCH(QString, computer);
+    QFETCH(QString, pupil);
+    QFETCH(QString, className);
+    r.computer = computer;
+    r.pupil = pupil;
+    r.className = className;
+    r.when = QDateTime(QDate(2002, 5, 7), QTime(9, 5), Qt::UTC);
+    r.score = -3;
+    r.seconds = 600;
+    QFETCH(QByteArray, cells);
+    QCOMPARE(CsvWriter::row(r), cells + "2002-05-07 09:05,-3,0,600\r\n");
 }
 
 void TestJournalCsv::ordersByTimeComputerAndLine() {
@@ -94,7 +136,35 @@ void TestJournalCsv::fileNamesNeverDriveTheTerminal() {
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
-    QCOMPARE(err.data(), shown + ":1: not a results line\n");
+    QCOMPARE(err.data(), shown + ":1: not a results line (no grade at its end)\n");
+}
+
+void TestJournalCsv::reportsWhatMayBeMissing_data() {
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("plain name") << u"PC1"_s << QByteArray("PC1");
+    QTest::newRow("name with an escape sequence") << u"PC\x1b[2J"_s << QByteArray("PC\\x1b[2J");
+}
+
+// Standard error says, by computer and line, what a script's CSV may lack or hold wrongly: a
+// stray line, a last line that may be cut short, and a file with no results line at all.
+void TestJournalCsv::reportsWhatMayBeMissing() {
+    QFETCH(QString, computer);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    QVERIFY(WriteBytes(dir.filePath(computer),
+                       Cp1251Lines({u"noise"_s, RussianLine(u"Ан (8)"_s, u"2024-3-1 9:0"_s, 30, 10),
+                                    RussianLine(u"Ли (8)"_s, u"2024-3-1 9:1"_s, 30, 10)})
+                           .chopped(3)));
+    QVERIFY(WriteLines(dir.filePath(u"PC0"_s), {u"buy chalk"_s}));
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(CsvCommand::run(dir.path(), out, err), 0);
+    QCOMPARE(err.data(), shown + ":1: not a results line (no grade at its end)\n" + shown +
+                             ":3: no line end, may be cut short\nPC0: no results line\n");
+    // The result is in the CSV as read, its grade a number.
+    QVERIFY(out.data().endsWith(",2024-03-01 09:01,30,1,300\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalCsv)

@@ -52,8 +52,13 @@ private slots:
     void sortsByValue();
     void filters_data();
     void filters();
+    void searchTakesYoForYe_data();
+    void searchTakesYoForYe();
     void appendsNewLines();
     void startsAfreshWhenAFileShrinks();
+    void marksAResultThatMayBeCutShort_data();
+    void marksAResultThatMayBeCutShort();
+    void completesACutLineInPlace();
 };
 
 void TestJournalModel::sortsByValue_data() {
@@ -113,6 +118,34 @@ void TestJournalModel::filters() {
     QTEST(Column(filter, JournalModel::Pupil), "pupils");
 }
 
+void TestJournalModel::searchTakesYoForYe_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("pupils");
+    const QStringList both{u"Ковалёва"_s, u"Ковалева"_s};
+    QTest::newRow("typed with е") << u"ковалева"_s << both;
+    QTest::newRow("typed with ё") << u"ковалёва"_s << both;
+    QTest::newRow("capital Ё typed") << u"ЁЖ"_s << QStringList{u"Ёжиков"_s, u"Ежов"_s};
+    QTest::newRow("capital Е typed, small ё in the name") << u"КОВАЛЕВА"_s << both;
+    QTest::newRow("е with a combining diaeresis in the name")
+        << u"семин"_s << QStringList{u"Се\u0308мин"_s};
+    QTest::newRow("no other letter taken for е") << u"ковалэва"_s << QStringList{};
+}
+
+// Whether a list spells a name with ё or е, the teacher finds it typing either.
+void TestJournalModel::searchTakesYoForYe() {
+    QList<ResultRecord> records;
+    int line = 0;
+    for (const QString& pupil :
+         {u"Ковалёва"_s, u"Ковалева"_s, u"Ёжиков"_s, u"Ежов"_s, u"Се\u0308мин"_s, u"Иванова"_s})
+        records.append(Record(u"PC1"_s, ++line, pupil, u"8"_s, At(1, 9), 9, 3, 500));
+    JournalModel model;
+    model.setRecords(records);
+    JournalFilter filter(&model);
+    QFETCH(QString, search);
+    filter.setPupilSearch(search);
+    QTEST(Column(filter, JournalModel::Pupil), "pupils");
+}
+
 void TestJournalModel::appendsNewLines() {
     JournalModel model;
     model.setRecords(Lesson());
@@ -145,6 +178,53 @@ void TestJournalModel::startsAfreshWhenAFileShrinks() {
     model.setRecords(fewer);
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 3);
+}
+
+void TestJournalModel::marksAResultThatMayBeCutShort_data() {
+    QTest::addColumn<bool>("mayBeCutShort");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("last line without its end") << true << u"1?"_s;
+    QTest::newRow("whole line") << false << u"1"_s;
+}
+
+// A result read from a last line with no line end says so in the table, on every cell of its row.
+void TestJournalModel::marksAResultThatMayBeCutShort() {
+    QList<ResultRecord> records = Lesson();
+    QFETCH(bool, mayBeCutShort);
+    records[3].grade = 1;
+    records[3].mayBeCutShort = mayBeCutShort;
+    JournalModel model;
+    model.setRecords(records);
+    QTEST(model.index(3, JournalModel::Grade).data().toString(), "grade");
+    for (int column = 0; column < JournalModel::ColumnCount; ++column)
+        QCOMPARE(model.index(3, column).data(Qt::ToolTipRole).toString().isEmpty(), !mayBeCutShort);
+    QVERIFY(model.index(2, JournalModel::Grade).data(Qt::ToolTipRole).isNull());
+}
+
+// The folder is followed: once the cut line is whole, its row reads anew, and the table keeps
+// its place instead of starting afresh.
+void TestJournalModel::completesACutLineInPlace() {
+    QList<ResultRecord> records = Lesson();
+    records[3].grade = 1;
+    records[3].mayBeCutShort = true;
+    JournalModel model;
+    model.setRecords(records);
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::Grade, Qt::DescendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    QList<ResultRecord> whole = Lesson();
+    whole[3].grade = 10;
+    whole.append(Record(u"PC2"_s, 3, u"Новиков"_s, u"8"_s, At(3, 9), 20, 6, 300));
+    model.setRecords(whole);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.index(3, JournalModel::Grade).data().toString(), u"10"_s);
+    QVERIFY(model.index(3, JournalModel::Grade).data(Qt::ToolTipRole).isNull());
+    // Sorted again by its grade: among the two tens, no longer last.
+    QVERIFY(Column(filter, JournalModel::Pupil).indexOf(u"Сидоров"_s) < 2);
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,12 +25,19 @@ private slots:
     void countsAndFiltersByClass_data();
     void countsAndFiltersByClass();
     void followsTheFolder();
+    void readsACutLineAgainOnceWhole();
     void listsStrayLinesAsPlainText();
+    void listsEveryFileWithoutResults();
     void savesWhatTheTableShows();
+    void savedCsvRunsNoFormula();
     void neverWritesTheWorkingFolder();
     void exportsPdf();
     void opensAnotherFolder();
     void keepsResultsWhileTheFolderIsAway();
+    void showsTheTopAfterAFilterChange_data();
+    void showsTheTopAfterAFilterChange();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -73,12 +83,31 @@ void TestJournalWindow::followsTheFolder() {
     QVERIFY(w.findChild<QComboBox*>(u"classFilter"_s)->findData(u"10"_s) > 0);
 }
 
+// A look during the program's write finds "оценка:1" of "оценка:10": the table marks it, and
+// shows the grade of 10 by itself once the line is whole.
+void TestJournalWindow::readsACutLineAgainOnceWhole() {
+    const QByteArray line =
+        Cp1251Lines({RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 30, 10)});
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.chopped(3), QIODevice::Append));
+    JournalWindow w(m_dir->path());
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 4);
+    const QModelIndex grade = w.model().index(3, JournalModel::Grade);
+    QCOMPARE(grade.data().toString(), u"1?"_s);
+    QVERIFY(!grade.data(Qt::ToolTipRole).toString().isEmpty());
+
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.right(3), QIODevice::Append));
+    QTRY_COMPARE(w.model().index(3, JournalModel::Grade).data().toString(), u"10"_s);
+    QCOMPARE(w.model().rowCount(), 4);
+    QCOMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+}
+
 void TestJournalWindow::listsStrayLinesAsPlainText() {
     JournalWindow w(m_dir->path());
     QTRY_COMPARE(w.model().rowCount(), 3);
     auto* button = w.findChild<QPushButton*>(u"strayLines"_s);
     QVERIFY(button->isEnabled());
-    QString computer, line, text;
+    QString computer, line, reason, text;
     QTimer::singleShot(0, this, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
@@ -87,13 +116,38 @@ void TestJournalWindow::listsStrayLinesAsPlainText() {
         QCOMPARE(table->rowCount(), 1);
         computer = table->item(0, 0)->text();
         line = table->item(0, 1)->text();
-        text = table->item(0, 2)->text();
+        reason = table->item(0, 2)->text();
+        text = table->item(0, 3)->text();
         dialog->close();
     });
     button->click();
     QCOMPARE(computer, u"PC1"_s);
     QCOMPARE(line, u"2"_s);
+    QCOMPARE(reason, u"no grade at its end"_s);
     QCOMPARE(text, u"<b>bold?</b>"_s);
+}
+
+// The dialog a teacher opens when a computer's results are missing names every file of the folder
+// that gave none, hidden ones too, with the reason.
+void TestJournalWindow::listsEveryFileWithoutResults() {
+    QVERIFY(WriteLines(m_dir->filePath(u".notes"_s), {u"buy chalk"_s}));
+    QVERIFY(WriteBytes(m_dir->filePath(u"PC0"_s), {}));
+    QVERIFY(QFile::link(m_dir->filePath(u"PC1"_s), m_dir->filePath(u"PC9"_s)));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QStringList listed;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* table = dialog->findChild<QTableWidget*>(u"skippedFiles"_s);
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row)
+            listed.append(table->item(row, 0)->text() + u": "_s + table->item(row, 1)->text());
+        dialog->close();
+    });
+    w.findChild<QPushButton*>(u"strayLines"_s)->click();
+    QCOMPARE(listed, (QStringList{u".notes: no results line"_s, u"PC0: empty"_s,
+                                  u"PC9: a link, not followed"_s}));
 }
 
 void TestJournalWindow::savesWhatTheTableShows() {
@@ -110,6 +164,24 @@ void TestJournalWindow::savesWhatTheTableShows() {
     QCOMPARE(lines.size(), 4); // header, two rows, and the empty rest after the last CR LF
     QVERIFY(lines[1].startsWith(u"PC1,Сидоров С.,8,2024-03-02 09:05,30,10,"_s.toUtf8()));
     QVERIFY(lines[2].startsWith(u"PC1,Петров П.,8,2024-03-01 09:05,22,8,"_s.toUtf8()));
+    // The status line confirms the save, with what was saved and where.
+    QCOMPARE(w.statusBar()->currentMessage(), u"CSV saved: 2 results in %1"_s.arg(path));
+}
+
+// The CSV the window saves is written by the same rule as --csv: a name that a spreadsheet would
+// run is text.
+void TestJournalWindow::savedCsvRunsNoFormula() {
+    QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s), {RussianLine(u"=HYPERLINK(\"http://x\") (-1)"_s,
+                                                                u"2024-3-3 9:0"_s, -2, 0)}));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 4);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.csv"_s);
+    QVERIFY(w.saveCsv(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(
+        f.readAll().contains("PC2,\"'=HYPERLINK(\"\"http://x\"\")\",'-1,2024-03-03 09:00,-2,0,"));
 }
 
 void TestJournalWindow::neverWritesTheWorkingFolder() {
@@ -117,6 +189,7 @@ void TestJournalWindow::neverWritesTheWorkingFolder() {
     QTRY_COMPARE(w.model().rowCount(), 3);
     QVERIFY(!w.saveCsv(m_dir->filePath(u"journal.csv"_s)));
     QVERIFY(!w.savePdf(m_dir->filePath(u"journal.pdf"_s)));
+    QVERIFY(w.statusBar()->currentMessage().isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{u"PC1"_s, u"PC2"_s}));
 }
 
@@ -159,6 +232,72 @@ void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
     QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
     QVERIFY(QDir().rename(away, m_dir->path()));
     QTRY_VERIFY(state->text().startsWith(u"Computers: 2"_s));
+}
+
+void TestJournalWindow::showsTheTopAfterAFilterChange_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("class chosen") << u"class"_s;
+    QTest::newRow("date chosen") << u"date"_s;
+    QTest::newRow("name typed") << u"search"_s;
+}
+
+// Sorted, scrolled to the end and then filtered, the table shows its first row whole at the top.
+void TestJournalWindow::showsTheTopAfterAFilterChange() {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines.append(RussianLine(u"Ученик %1 (%2)"_s.arg(i).arg(8 + i % 2),
+                                 u"2024-3-%1 9:%2"_s.arg(1 + i % 2).arg(i % 60), i % 31, i % 11));
+    QVERIFY(WriteLines(m_dir->filePath(u"PC3"_s), lines));
+    JournalWindow w(m_dir->path());
+    w.resize(800, 500);
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 303);
+    auto* table = w.findChild<QTableView*>(u"results"_s);
+    table->sortByColumn(JournalModel::Score, Qt::DescendingOrder);
+    table->scrollToBottom();
+    QTRY_VERIFY(table->verticalScrollBar()->value() > 0);
+
+    QFETCH(QString, filter);
+    if (filter == u"class"_s) {
+        auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+        classes->setCurrentIndex(classes->findData(u"8"_s));
+    } else if (filter == u"date"_s) {
+        auto* dates = w.findChild<QComboBox*>(u"dateFilter"_s);
+        dates->setCurrentIndex(dates->findData(QDate(2024, 3, 1)));
+    } else {
+        QTest::keyClicks(w.findChild<QLineEdit*>(u"pupilSearch"_s), u"1"_s);
+    }
+    QTRY_VERIFY(countText(w) != u"Tests shown: 303 of 303"_s);
+    // Still more rows than fit, so the table could have stayed where it was.
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    QCOMPARE(table->rowViewportPosition(0), 0);
+}
+
+void TestJournalWindow::tabLeavesTheTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true;
+    QTest::newRow("down arrow") << int(Qt::Key_Down) << false;
+}
+
+// Tab and Shift+Tab go from the table to the other controls; the arrows move within it.
+void TestJournalWindow::tabLeavesTheTable() {
+    JournalWindow w(m_dir->path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    auto* table = w.findChild<QTableView*>(u"results"_s);
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTRY_VERIFY(table->hasFocus());
+    QFETCH(int, key);
+    QTest::keyClick(table, Qt::Key(key));
+    QFETCH(bool, leaves);
+    QCOMPARE(table->hasFocus(), !leaves);
+    if (!leaves)
+        QCOMPARE(table->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(TestJournalWindow)

@@ -69,6 +69,10 @@
         <source>Seconds used</source>
         <translation>Час, секунд</translation>
     </message>
+    <message>
+        <source>The last line of the file, with no line end: it may be cut short, a grade of 10 read as 1, or have been typed in by hand.</source>
+        <translation>Апошні радок файла, без канца радка: ён можа быць абрэзаны (адзнака 10 прачытана як 1) або ўведзены ўручную.</translation>
+    </message>
 </context>
 <context>
     <name>JournalWindow</name>
@@ -137,10 +141,6 @@
         <translation>Паказана тэстаў: %1 з %2</translation>
     </message>
     <message>
-        <source>Stray lines: %1, files not read: %2…</source>
-        <translation>Старонніх радкоў: %1, непрачытаных файлаў: %2…</translation>
-    </message>
-    <message>
         <source>Journal of %1</source>
         <translation>Журнал тэчкі %1</translation>
     </message>
@@ -184,6 +184,14 @@
         <source>Open folder</source>
         <translation>Адкрыць тэчку</translation>
     </message>
+    <message>
+        <source>Stray lines: %1, files left out: %2…</source>
+        <translation>Старонніх радкоў: %1, прапушчаных файлаў: %2…</translation>
+    </message>
+    <message>
+        <source>CSV saved: %1 results in %2</source>
+        <translation>CSV захаваны: вынікаў %1, файл %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -196,20 +204,75 @@
         <translation>не звычайны файл</translation>
     </message>
     <message>
-        <source>larger than %1 MB</source>
-        <translation>большы за %1 МБ</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>немагчыма прачытаць</translation>
+    </message>
+    <message>
+        <source>only its first %1 MB read</source>
+        <translation>прачытаны толькі першыя %1 МБ</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусты</translation>
+    </message>
+    <message>
+        <source>no results line</source>
+        <translation>няма ніводнага радка вынікаў</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLine</name>
+    <message>
+        <source>empty line</source>
+        <translation>пусты радок</translation>
+    </message>
+    <message>
+        <source>longer than any results line</source>
+        <translation>даўжэйшы за любы радок вынікаў</translation>
+    </message>
+    <message>
+        <source>no grade at its end</source>
+        <translation>у канцы няма адзнакі</translation>
+    </message>
+    <message>
+        <source>grade above 10</source>
+        <translation>адзнака большая за 10</translation>
+    </message>
+    <message>
+        <source>no time used of 600 s</source>
+        <translation>няма часу з 600 с</translation>
+    </message>
+    <message>
+        <source>time used above 600 s</source>
+        <translation>час большы за 600 с</translation>
+    </message>
+    <message>
+        <source>no score of 30</source>
+        <translation>няма балаў з 30</translation>
+    </message>
+    <message>
+        <source>score above 30</source>
+        <translation>балаў больш за 30</translation>
+    </message>
+    <message>
+        <source>no date and time as the program writes them</source>
+        <translation>няма даты і часу ў тым выглядзе, як іх піша праграма</translation>
+    </message>
+    <message>
+        <source>no such date or time</source>
+        <translation>такой даты або часу няма</translation>
+    </message>
+    <message>
+        <source>no class in brackets</source>
+        <translation>няма класа ў дужках</translation>
+    </message>
+    <message>
+        <source>no pupil&apos;s name</source>
+        <translation>няма імя вучня</translation>
     </message>
 </context>
 <context>
     <name>StrayLinesDialog</name>
-    <message>
-        <source>Stray lines and files not read</source>
-        <translation>Старонія радкі і непрачытаныя файлы</translation>
-    </message>
     <message>
         <source>Lines that are not results lines: %1</source>
         <translation>Радкоў, якія не з&apos;яўляюцца радкамі вынікаў: %1</translation>
@@ -231,16 +294,24 @@
         <translation>Пералічаны толькі першыя радкі кожнага файла; яшчэ %1 не пералічана.</translation>
     </message>
     <message>
-        <source>Files not read: %1</source>
-        <translation>Непрачытаных файлаў: %1</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
         <source>Reason</source>
         <translation>Прычына</translation>
+    </message>
+    <message>
+        <source>Stray lines and files left out</source>
+        <translation>Староннія радкі і прапушчаныя файлы</translation>
+    </message>
+    <message>
+        <source>Files that gave no results, or not all of them: %1</source>
+        <translation>Файлаў без вынікаў або прачытаных не цалкам: %1</translation>
+    </message>
+    <message>
+        <source>Why not a result</source>
+        <translation>Чаму не вынік</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Seconds used</source>
         <translation>Время, секунд</translation>
     </message>
+    <message>
+        <source>The last line of the file, with no line end: it may be cut short, a grade of 10 read as 1, or have been typed in by hand.</source>
+        <translation>Последняя строка файла, без конца строки: она может быть обрезана (оценка 10 прочитана как 1) или введена вручную.</translation>
+    </message>
 </context>
 <context>
     <name>JournalWindow</name>
@@ -137,10 +141,6 @@
         <translation>Показано тестов: %1 из %2</translation>
     </message>
     <message>
-        <source>Stray lines: %1, files not read: %2…</source>
-        <translation>Посторонних строк: %1, непрочитанных файлов: %2…</translation>
-    </message>
-    <message>
         <source>Journal of %1</source>
         <translation>Журнал папки %1</translation>
     </message>
@@ -184,6 +184,14 @@
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
+    <message>
+        <source>Stray lines: %1, files left out: %2…</source>
+        <translation>Посторонних строк: %1, пропущенных файлов: %2…</translation>
+    </message>
+    <message>
+        <source>CSV saved: %1 results in %2</source>
+        <translation>CSV сохранён: результатов %1, файл %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -196,20 +204,75 @@
         <translation>не обычный файл</translation>
     </message>
     <message>
-        <source>larger than %1 MB</source>
-        <translation>больше %1 МБ</translation>
-    </message>
-    <message>
         <source>cannot be read</source>
         <translation>нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>only its first %1 MB read</source>
+        <translation>прочитаны только первые %1 МБ</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пустой</translation>
+    </message>
+    <message>
+        <source>no results line</source>
+        <translation>нет ни одной строки результатов</translation>
+    </message>
+</context>
+<context>
+    <name>StrayLine</name>
+    <message>
+        <source>empty line</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>longer than any results line</source>
+        <translation>длиннее любой строки результатов</translation>
+    </message>
+    <message>
+        <source>no grade at its end</source>
+        <translation>в конце нет оценки</translation>
+    </message>
+    <message>
+        <source>grade above 10</source>
+        <translation>оценка больше 10</translation>
+    </message>
+    <message>
+        <source>no time used of 600 s</source>
+        <translation>нет времени из 600 с</translation>
+    </message>
+    <message>
+        <source>time used above 600 s</source>
+        <translation>время больше 600 с</translation>
+    </message>
+    <message>
+        <source>no score of 30</source>
+        <translation>нет баллов из 30</translation>
+    </message>
+    <message>
+        <source>score above 30</source>
+        <translation>баллов больше 30</translation>
+    </message>
+    <message>
+        <source>no date and time as the program writes them</source>
+        <translation>нет даты и времени в том виде, как их пишет программа</translation>
+    </message>
+    <message>
+        <source>no such date or time</source>
+        <translation>такой даты или времени нет</translation>
+    </message>
+    <message>
+        <source>no class in brackets</source>
+        <translation>нет класса в скобках</translation>
+    </message>
+    <message>
+        <source>no pupil&apos;s name</source>
+        <translation>нет имени ученика</translation>
     </message>
 </context>
 <context>
     <name>StrayLinesDialog</name>
-    <message>
-        <source>Stray lines and files not read</source>
-        <translation>Посторонние строки и непрочитанные файлы</translation>
-    </message>
     <message>
         <source>Lines that are not results lines: %1</source>
         <translation>Строк, не являющихся строками результатов: %1</translation>
@@ -231,16 +294,24 @@
         <translation>Перечислены только первые строки каждого файла; ещё %1 не перечислено.</translation>
     </message>
     <message>
-        <source>Files not read: %1</source>
-        <translation>Непрочитанных файлов: %1</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
         <source>Reason</source>
         <translation>Причина</translation>
+    </message>
+    <message>
+        <source>Stray lines and files left out</source>
+        <translation>Посторонние строки и пропущенные файлы</translation>
+    </message>
+    <message>
+        <source>Files that gave no results, or not all of them: %1</source>
+        <translation>Файлов без результатов или прочитанных не полностью: %1</translation>
+    </message>
+    <message>
+        <source>Why not a result</source>
+        <translation>Почему не результат</translation>
     </message>
 </context>
 <context>
