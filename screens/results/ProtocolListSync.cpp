@@ -30,4 +30,13 @@ void ProtocolListSync::Sync() {
 void ProtocolListSync::Append(const QString& line) {
     auto* item = new QListWidgetItem(line, list_);
     item->setSizeHint(QSize(0, itemHeight_));
+    SetWholeLineTip(list_, item);
+}
+
+void ProtocolListSync::SetWholeLineTip(QListWidget* list, QListWidgetItem* item) {
+    // The line holds the pupil's name: it is escaped and never read as markup.
+    const QString line = item->text();
+    if (list->fontMetrics().horizontalAdvance(line) > list->viewport()->width())
+        item->setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+                         line.toHtmlEscaped() + QStringLiteral("</p>"));
 }

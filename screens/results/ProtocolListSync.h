@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QListWidget;
+class QListWidgetItem;
 
 // Keeps the results screen's list box showing the protocol list as it is. The engine appends to
 // that plain list without telling anyone, also while the results are up (a stop confirmed in a
@@ -17,6 +18,9 @@ public:
     // Brings the list box up to date: lines added at the end are appended, anything else
     // fills it anew. A hidden list box is left alone.
     void Sync();
+
+    // A line wider than the list ends in "…": its tip shows it whole.
+    static void SetWholeLineTip(QListWidget* list, QListWidgetItem* item);
 
 private:
     void Append(const QString& line);

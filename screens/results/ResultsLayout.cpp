@@ -19,8 +19,9 @@ ResultsLayout LayOutResults(const QRect& title) {
     l.heading = QRect(QPoint(w / 2 - kHeading.width() / 2, 20), kHeading);
     l.gradeMessage = QRect(QPoint(w / 2 - kGradeMessage.width() / 2, l.heading.bottom() + 1 + 20),
                            kGradeMessage);
-    l.protocolHeading = QRect(
-        QPoint(w / 2 - kProtocolHeading.width() / 2, l.gradeMessage.bottom() + 1), kProtocolHeading);
+    l.protocolHeading =
+        QRect(QPoint(w / 2 - kProtocolHeading.width() / 2, l.gradeMessage.bottom() + 1),
+              kProtocolHeading);
     const int listTop = l.protocolHeading.bottom() + 1 + 10;
     l.protocolList = QRect(20, listTop, w - 40, h - listTop - 70);
     l.next = QRect(QPoint(l.protocolList.left() + l.protocolList.width() - kNext.width(),

@@ -58,6 +58,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 
     QFont gradeFont(QStringLiteral("Tahoma"));
     gradeFont.setPointSize(layout.gradeMessagePoints);
+    gradeMessagePoints_ = layout.gradeMessagePoints;
     gradeFont.setBold(true);
     Label1 = CenteredLabel(this, QStringLiteral("Label1"), layout.gradeMessage, gradeFont, Qt::red);
     Label2 = CenteredLabel(this, QStringLiteral("Label2"), layout.heading,
@@ -105,15 +106,46 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 }
 
 void TForm1::ShowResults(const QString& gradeMessage) {
+    FitGradeMessage(gradeMessage);
     Label1->setText(gradeMessage);
     Button2->setAccessibleName(gradeMessage);
     protocolOpen_ = true;
     ListBox1->clear();
     ListBox1->addItems(protocol_);
-    for (int i = 0; i < ListBox1->count(); ++i)
+    for (int i = 0; i < ListBox1->count(); ++i) {
         ListBox1->item(i)->setSizeHint(QSize(0, 16));
+        ProtocolListSync::SetWholeLineTip(ListBox1, ListBox1->item(i));
+    }
     show();
+    // The summary (grade, points, time) is the protocol's last line: it shows without scrolling.
+    ListBox1->scrollToBottom();
     FormActivate();
+}
+
+void TForm1::FitGradeMessage(const QString& gradeMessage) {
+    QFont font = Label1->font();
+    const QRect box = Label1->contentsRect();
+    const auto metricsAt = [&](int points) {
+        font.setPointSize(points);
+        return QFontMetrics(font);
+    };
+    const GradeMessageFit fit = ::FitGradeMessage(
+        gradeMessagePoints_, box.size(),
+        [&](int points) {
+            const QFontMetrics metrics = metricsAt(points);
+            int widest = 0;
+            for (const QString& line : gradeMessage.split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            return widest;
+        },
+        [&](int points) {
+            return metricsAt(points)
+                .boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, gradeMessage)
+                .height();
+        });
+    font.setPointSize(fit.points);
+    Label1->setFont(font);
+    Label1->setWordWrap(fit.wrap);
 }
 
 void TForm1::FormActivate() {

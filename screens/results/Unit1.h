@@ -49,6 +49,7 @@ protected:
 
 private:
     void FormActivate();
+    void FitGradeMessage(const QString& gradeMessage);
     // Saves the protocol, asking whether to try again while it cannot be written; false when
     // it is left with the writer.
     bool SaveProtocol();
@@ -58,4 +59,5 @@ private:
     ProtocolFile protocolFile_;
     // The results of a finished test are up and their protocol is not yet handed over.
     bool protocolOpen_ = false;
+    int gradeMessagePoints_ = 12; // the designed size, from which a long name steps down
 };

@@ -71,8 +71,10 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 // A display-only control that is disabled keeps its enabled look.
 void KeepEnabledLook(QWidget* widget) {
     QPalette palette = widget->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window,
-                            QPalette::Button, QPalette::ButtonText})
+    // The highlight is the task bar's filled part.
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window, QPalette::Button,
+          QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     widget->setPalette(palette);
 }

@@ -55,6 +55,11 @@ private slots:
     void retryAddsNoSecondBlankLine();
     void namesAreShownAsTextNotMarkup();
     void theProgramsEndSavesTheOpenProtocolOnce();
+    void gradeMessageStepsDownThenWraps_data();
+    void gradeMessageStepsDownThenWraps();
+    void aLongNameIsShownWhole_data();
+    void aLongNameIsShownWhole();
+    void theSummaryShowsAndLongLinesCanBeReadWhole();
 };
 
 void ResultsScreenTest::layoutFollowsTheTitleScreen_data() {
@@ -100,8 +105,10 @@ void ResultsScreenTest::showsGradeMessageAndProtocol() {
     ResultsRig rig;
     QSignalSpy activated(&rig.screen, &TForm1::activated);
     rig.FinishTest({QStringLiteral("Иванов Иван (8a)"), QStringLiteral("Задание 1")});
-    QCOMPARE(rig.screen.Label1->text(), QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
-    QCOMPARE(rig.screen.Label2->text(), QStringLiteral("Результаты работы с тестирующей программой"));
+    QCOMPARE(rig.screen.Label1->text(),
+             QStringLiteral("Иванов Иван (8a)\nТест окончен!\nВаша оценка 8"));
+    QCOMPARE(rig.screen.Label2->text(),
+             QStringLiteral("Результаты работы с тестирующей программой"));
     QCOMPARE(rig.screen.Label3->text(), QStringLiteral("Протокол работы в текущей сесии"));
     QCOMPARE(rig.screen.Button1->text(), QStringLiteral("Дальше"));
     QCOMPARE(rig.screen.ListBox1->count(), 2);
@@ -223,6 +230,87 @@ void ResultsScreenTest::theProgramsEndSavesTheOpenProtocolOnce() {
     QCOMPARE(FileBytes(rig.ProtokolPath()),
              Cp1251Lines({kSeparator, QStringLiteral("первый"), QStringLiteral(" ")}));
     QVERIFY(!rig.files.HasKept());
+}
+
+void ResultsScreenTest::gradeMessageStepsDownThenWraps_data() {
+    QTest::addColumn<int>("widthAtOnePoint");  // the widest line's width at 1 pt
+    QTest::addColumn<int>("heightAtOnePoint"); // the wrapped message's height at 1 pt
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("fits at the designed size") << 40 << 0 << 14 << false;
+    QTest::newRow("fits one point smaller") << 48 << 0 << 13 << false;
+    QTest::newRow("fits at three quarters") << 57 << 0 << 11 << false;
+    QTest::newRow("too wide even then: wraps") << 120 << 9 << 11 << true;
+    QTest::newRow("wrapped and too tall: smaller") << 120 << 12 << 8 << true;
+    QTest::newRow("never fits: the smallest size") << 1000 << 100 << 6 << true;
+}
+
+// A long name first makes the message smaller, down to three quarters of its size, and only
+// then wraps it; a short one keeps the designed size.
+void ResultsScreenTest::gradeMessageStepsDownThenWraps() {
+    QFETCH(int, widthAtOnePoint);
+    QFETCH(int, heightAtOnePoint);
+    QFETCH(int, points);
+    QFETCH(bool, wrap);
+    const GradeMessageFit fit = FitGradeMessage(
+        14, QSize(633, 105), [&](int size) { return size * widthAtOnePoint; },
+        [&](int size) { return size * heightAtOnePoint; });
+    QCOMPARE(fit.points, points);
+    QCOMPARE(fit.wrap, wrap);
+}
+
+void ResultsScreenTest::aLongNameIsShownWhole_data() {
+    QTest::addColumn<QSize>("titleSize");
+    QTest::addColumn<int>("nameLength");
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+        for (const int length : {60, 200})
+            QTest::addRow("%dx%d, %d letters", size.width(), size.height(), length)
+                << size << length;
+}
+
+// The grade message starts with the pupil's name: however long, no part of it is cut.
+void ResultsScreenTest::aLongNameIsShownWhole() {
+    QFETCH(QSize, titleSize);
+    QFETCH(int, nameLength);
+    QTemporaryDir folder;
+    QStringList protocol{QStringLiteral("Задание 1")};
+    DataFileWriter files{folder.path()};
+    TForm1 screen{QRect(QPoint(), titleSize), RussianTexts(), protocol, files};
+    QString name;
+    while (name.size() < nameLength)
+        name += QStringLiteral("Константинопольская ");
+    name.truncate(nameLength);
+    const QString message = name + QStringLiteral(" (8a)\nТест окончен!\nВаша оценка 8");
+    screen.ShowResults(message);
+    auto* label = screen.findChild<QLabel*>(QStringLiteral("Label1"));
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, message);
+    QVERIFY2(label->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
+                            .arg(label->font().pointSize())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(label->width())
+                            .arg(label->height())));
+}
+
+// After a test of many tasks the summary, the protocol's last line, is in view without
+// scrolling, and a line too long for the list can be read whole in its tip, as text.
+void ResultsScreenTest::theSummaryShowsAndLongLinesCanBeReadWhole() {
+    ResultsRig rig;
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("Задание %1").arg(i);
+    const QString longLine = QStringLiteral("<b>") + QString(300, QLatin1Char('x'));
+    lines << longLine << QStringLiteral("Оценка 8, баллов 20, время 300 с");
+    rig.FinishTest(lines);
+    auto* list = rig.screen.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QListWidgetItem* summary = list->item(list->count() - 1);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(summary)));
+    const QString tip = list->item(list->count() - 2)->toolTip();
+    QVERIFY(tip.contains(longLine.toHtmlEscaped()));
+    QVERIFY(list->item(0)->toolTip().isEmpty());
 }
 
 QTEST_MAIN(ResultsScreenTest)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +105,9 @@ private slots:
         QCOMPARE(shown(s.Label4, QPalette::WindowText), QColor(Qt::black));
         for (QLineEdit* field : {s.Edit2, s.Edit3})
             QCOMPARE(shown(field, QPalette::Text), QColor(Qt::black));
+        // The task bar's filled part has its enabled colour, not the disabled grey.
+        QCOMPARE(shown(s.ProgressBar1, QPalette::Highlight),
+                 s.ProgressBar1->palette().color(QPalette::Active, QPalette::Highlight));
         for (QLineEdit* field : {s.Edit1, s.Edit4}) {
             QVERIFY(!field->isEnabled());
             QCOMPARE(shown(field, QPalette::Text), QColor(128, 128, 128));
