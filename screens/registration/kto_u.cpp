@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ClassList.h"
+#include "DesignedColours.h"
 #include "FreedMemory.h"
 #include "NameText.h"
 #include "NamesList.h"
@@ -77,6 +78,7 @@ Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* paren
 }
 
 void Tkto::FormCreate(const QRect& titleGeometry) {
+    KeepDesignedColours(this);
     setWindowTitle(texts_.windowTitle);
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, palette().color(QPalette::Button), true);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessibleRoles.h"
+#include "DesignedColours.h"
 #include "MessageBoxes.h"
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
       protocolFile_(files, texts.results.separator) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
+    KeepDesignedColours(this);
     setWindowTitle(texts.results.windowTitle);
     const ResultsLayout layout = LayOutResults(titleGeometry);
     setGeometry(ScreenWindow::Place(layout.window, title));

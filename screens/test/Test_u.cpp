@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
 #include "Announcer.h"
+#include "DesignedColours.h"
 #include "GapCaption.h"
 #include "GradeScale.h"
 #include "GraphPictures.h"
@@ -191,6 +192,7 @@ TTest::TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& s
 TTest::~TTest() = default;
 
 void TTest::FormCreate() {
+    KeepDesignedColours(this);
     setWindowTitle(texts_.testScreen.windowTitle);
     setGeometry(ScreenWindow::Place(layout_.window, parentWidget()));
     setFont(PixelFont(kScreenFontPixels));

@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
+#include "DesignedColours.h"
 #include "EditionTexts.h"
 #include "FolderPicture.h"
 #include "MessageBoxes.h"
@@ -80,6 +81,7 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
           LayOutTitle(QGuiApplication::primaryScreen()->geometry().size(), {}, 0).tickerWidth) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("Form0"));
+    KeepDesignedColours(this);
     setWindowTitle(texts.title.windowTitle);
     // The background is drawn over the whole window at every repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);

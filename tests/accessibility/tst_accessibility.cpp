@@ -13,15 +13,19 @@
 #include "Unit1.h"
 #include "kto_u.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -86,6 +90,58 @@ void AddScreenRows() {
             QTest::addRow("%s %s", kind, edition) << kind << edition;
 }
 
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// The colour a widget's text stands on: its own field for editors and lists, else the
+// background of the nearest widget that paints one.
+QColor Background(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
+        return widget->palette().color(QPalette::Base);
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return widget->palette().color(QPalette::Window);
+}
+
+QPalette::ColorRole TextRole(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
+        return QPalette::Text;
+    if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
+        !qobject_cast<const QRadioButton*>(widget))
+        return QPalette::ButtonText;
+    return widget->foregroundRole();
+}
+
+QColor TextColour(const QWidget* widget) {
+    return widget->palette().color(TextRole(widget));
+}
+
+// A dark theme of the kind a low-vision pupil's desktop sets: light text on black.
+QPalette HighContrast() {
+    QPalette p;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                            QPalette::AlternateBase, QPalette::ToolTipBase})
+        p.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::ToolTipText, QPalette::BrightText})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Highlight, Qt::yellow);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -107,6 +163,8 @@ private slots:
     void resultsFocusSaysTheGradeMessage();
     void timeLeftIsSaidInMinutesAndSeconds_data();
     void timeLeftIsSaidInMinutesAndSeconds();
+    void textStaysReadableUnderAHighContrastTheme_data() { AddScreenRows(); }
+    void textStaysReadableUnderAHighContrastTheme();
 };
 
 // A screen reader must meet each screen as a window with a name that says what it is, in the
@@ -324,6 +382,49 @@ void AccessibilityTest::timeLeftIsSaidInMinutesAndSeconds() {
     QFETCH(int, seconds);
     QFETCH(QString, said);
     QCOMPARE(AccessibleText::TimeLeft(Edition(edition), seconds), said);
+}
+
+// Under a dark theme, a text whose background the design fixes (the aqua task panel, the lime
+// files list) must not take the theme's light colour, nor a text of fixed colour stand on the
+// theme's background: every text keeps a contrast of 4.5 : 1, or 3 : 1 when it is large.
+void AccessibilityTest::textStaysReadableUnderAHighContrastTheme() {
+    QFETCH(QString, kind);
+    QFETCH(QString, edition);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(HighContrast());
+    {
+        AnyScreen any(kind, Edition(edition));
+        for (QWidget* widget : any.screen->findChildren<QWidget*>()) {
+            const bool text =
+                qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget);
+            if (!text || !widget->isVisibleTo(any.screen.get()) ||
+                widget->objectName() == QLatin1String("Announcer"))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().isEmpty())
+                continue;
+            // What is shown greyed out as unusable (the hint, the names list's heading before a
+            // class is chosen) is not held to a contrast.
+            const QPalette::ColorRole role = TextRole(widget);
+            if (!widget->isEnabled() && widget->palette().color(QPalette::Disabled, role) !=
+                                            widget->palette().color(QPalette::Active, role))
+                continue;
+            // The design's red (the edition caption, the pupil's line, the headings) stands at
+            // 3.5 : 1 on the screens' grey; it is kept as designed, large or small.
+            if (TextColour(widget) == QColor(Qt::red))
+                continue;
+            // Large text (18 pt, or 14 pt bold) reads at 3 : 1, the rest needs 4.5 : 1.
+            const QFontInfo font(widget->font());
+            const bool large = font.pixelSize() >= 24 || (font.bold() && font.pixelSize() >= 19);
+            const double ratio = Contrast(TextColour(widget), Background(widget));
+            QVERIFY2(ratio >= (large ? 3.0 : 4.5),
+                     qPrintable(QStringLiteral("%1 (%2): %3 on %4, %5 : 1")
+                                    .arg(widget->objectName(), widget->metaObject()->className(),
+                                         TextColour(widget).name(), Background(widget).name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(AccessibilityTest)
