@@ -38,6 +38,18 @@
         <source>Tests</source>
         <translation>Тэсты</translation>
     </message>
+    <message>
+        <source>No tests are shown.</source>
+        <translation>Тэстаў не паказана.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grade %1: %n test(s).</source>
+        <translation>
+            <numerusform>Адзнака %1: %n тэст.</numerusform>
+            <numerusform>Адзнака %1: %n тэсты.</numerusform>
+            <numerusform>Адзнака %1: %n тэстаў.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JournalModel</name>

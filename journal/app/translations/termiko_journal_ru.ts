@@ -38,6 +38,18 @@
         <source>Tests</source>
         <translation>Тесты</translation>
     </message>
+    <message>
+        <source>No tests are shown.</source>
+        <translation>Тестов не показано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grade %1: %n test(s).</source>
+        <translation>
+            <numerusform>Оценка %1: %n тест.</numerusform>
+            <numerusform>Оценка %1: %n теста.</numerusform>
+            <numerusform>Оценка %1: %n тестов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JournalModel</name>
