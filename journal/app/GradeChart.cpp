@@ -2,6 +2,8 @@
 
 #include "CountScale.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -30,10 +32,54 @@ void UseReadableFonts(QChart* chart, QAbstractAxis* axis, const QFont& font) {
     chart->legend()->setFont(font);
 }
 
+// The legend's words for a class, the same in the description that a reader says.
+QString ClassSummary(const ClassGrades& g, const QString& name) {
+    // In one pass: a class named "%2" is a name, not a place for the count.
+    return GradeChart::tr("%1 — tests: %2, mean grade: %3")
+        .arg(name, QString::number(g.tests), QLocale().toString(g.meanGrade, 'f', 1));
+}
+
+QString ClassName(const ClassGrades& g) {
+    return g.className.isEmpty() ? GradeChart::tr("no class") : g.className;
+}
+
+// The bars in words, class by class: the legend's words, then each grade that some test ended
+// with and how many did.
+QString BarsInWords(const QList<ClassGrades>& classes) {
+    if (classes.isEmpty())
+        return GradeChart::tr("No tests are shown.");
+    QStringList sentences;
+    for (const ClassGrades& g : classes) {
+        // Plain text: a reader says the class name as it is written, markup and all.
+        sentences.append(ClassSummary(g, ClassName(g)) + QLatin1Char('.'));
+        for (int grade = 0; grade < ClassGrades::GradeCount; ++grade) {
+            const int count = g.counts[std::size_t(grade)];
+            if (count > 0)
+                sentences.append(
+                    GradeChart::tr("Grade %1: %n test(s).", nullptr, count).arg(grade));
+        }
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+// Left to Qt, the chart would be an unnamed client area; a reader says "chart" and its name.
+QAccessibleInterface* ChartAccessible(const QString& key, QObject* object) {
+    auto* chart = qobject_cast<GradeChart*>(object);
+    if (!chart || key != QLatin1String(GradeChart::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(chart, QAccessible::Chart);
+}
+
 } // namespace
 
 GradeChart::GradeChart(QWidget* parent) : QChartView(parent) {
+    static const bool accessibleAsChart = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsChart);
     chart()->setTitle(tr("Grades by class"));
+    setAccessibleName(chart()->title());
     QFont title = font();
     title.setBold(true);
     chart()->setTitleFont(title);
@@ -58,11 +104,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     int highest = 0;
     for (const ClassGrades& g : classes) {
         // Chart labels are rich text; a class name comes from a shared file and is shown as is.
-        const QString name = g.className.isEmpty() ? tr("no class") : g.className.toHtmlEscaped();
-        auto* set = new QBarSet(tr("%1 — tests: %2, mean grade: %3")
-                                    .arg(name)
-                                    .arg(g.tests)
-                                    .arg(QLocale().toString(g.meanGrade, 'f', 1)));
+        auto* set = new QBarSet(ClassSummary(g, ClassName(g).toHtmlEscaped()));
         for (int count : g.counts) {
             set->append(count);
             highest = qMax(highest, count);
@@ -100,6 +142,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     c->addAxis(tests, Qt::AlignLeft);
     m_series->attachAxis(tests);
     placeCounts();
+    setAccessibleDescription(BarsInWords(classes));
 }
 
 // Over the middle of each bar, as Qt Charts lays the bars out: the sets of a category side by

@@ -9,7 +9,8 @@ class QBarSeries;
 class QGraphicsSimpleTextItem;
 
 // Per class, how many tests ended with each grade 0 to 10, and the class's mean grade. The count
-// axis has whole-number ticks, and each bar has its count written over it.
+// axis has whole-number ticks, and each bar has its count written over it. A screen reader meets
+// it as a chart named by its title, the bars said in words as its description.
 class GradeChart : public QChartView {
     Q_OBJECT
 public:

@@ -50,23 +50,35 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_class = new QComboBox;
     m_class->setObjectName(QStringLiteral("classFilter"));
     m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_class->setAccessibleDescription(
+        tr("The table and the chart show the tests of this class, or of all classes."));
     m_date = new QComboBox;
     m_date->setObjectName(QStringLiteral("dateFilter"));
+    m_date->setAccessibleDescription(
+        tr("The table and the chart show the tests of this day, or of all days."));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("pupilSearch"));
     m_search->setPlaceholderText(tr("Pupil's name"));
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleDescription(
+        tr("The table and the chart show only the pupils whose names contain this text."));
 
+    // A combo box on Linux is named by what it shows, "All classes"; the label tied to it is what
+    // a screen reader says first, so that the teacher hears which filter it is.
     auto* filters = new QHBoxLayout;
-    filters->addWidget(PlainLabel(tr("Class:")));
-    filters->addWidget(m_class);
-    filters->addWidget(PlainLabel(tr("Date:")));
-    filters->addWidget(m_date);
-    filters->addWidget(PlainLabel(tr("Search:")));
-    filters->addWidget(m_search, 1);
+    const auto addLabelled = [filters](const QString& text, QWidget* control, int stretch) {
+        QLabel* label = PlainLabel(text);
+        label->setBuddy(control);
+        filters->addWidget(label);
+        filters->addWidget(control, stretch);
+    };
+    addLabelled(tr("Class:"), m_class, 0);
+    addLabelled(tr("Date:"), m_date, 0);
+    addLabelled(tr("Search:"), m_search, 1);
 
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("results"));
+    m_table->setAccessibleName(tr("Test results"));
     m_table->setModel(&m_filter);
     // Tab goes on to the next control, as everywhere else in the window; the arrows move within
     // the table. Otherwise a keyboard user could not leave the table at all.
@@ -98,6 +110,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     fit(JournalModel::Seconds, QStringLiteral("000"));
 
     m_chart = new GradeChart;
+    m_chart->setObjectName(QStringLiteral("gradeChart"));
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(m_table);
     split->addWidget(m_chart);
@@ -117,6 +130,8 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_strays = new QPushButton;
     m_strays->setObjectName(QStringLiteral("strayLines"));
     m_strays->setFlat(true);
+    m_strays->setAccessibleDescription(
+        tr("Lists the lines that are not results and the files that gave no results."));
     statusBar()->addWidget(m_count);
     statusBar()->addWidget(m_strays);
     statusBar()->addPermanentWidget(m_folderState);
@@ -237,6 +252,8 @@ void JournalWindow::shownChanged() {
         shown.append(&m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
     m_chart->setGrades(GradeSummary::byClass(shown));
     m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
+    // The count is in the status line, out of the reader's way; entering the table says it.
+    m_table->setAccessibleDescription(m_count->text());
     m_strays->setText(
         tr("Stray lines: %1, files left out: %2…").arg(m_strayCount).arg(m_skipped.size()));
     m_strays->setEnabled(m_strayCount > 0 || !m_skipped.isEmpty());

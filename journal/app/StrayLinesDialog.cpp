@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,9 +30,15 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
     setWindowTitle(tr("Stray lines and files left out"));
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(PlainLabel(tr("Lines that are not results lines: %1").arg(strayCount)));
+    // A table is said by its own name, not by the label over it: the label's words name it.
+    const QString linesTitle = tr("Lines that are not results lines: %1").arg(strayCount);
+    layout->addWidget(PlainLabel(linesTitle));
     auto* lines = new QTableWidget(int(strays.size()), 4);
     lines->setObjectName(QStringLiteral("strayLines"));
+    lines->setAccessibleName(linesTitle);
+    // Tab goes on to the next table and the button, as in the journal's window; the arrows move
+    // within the table. Otherwise the keyboard could never leave the first table.
+    lines->setTabKeyNavigation(false);
     lines->setHorizontalHeaderLabels(
         {tr("Computer"), tr("Line"), tr("Why not a result"), tr("Text")});
     for (int row = 0; row < strays.size(); ++row) {
@@ -50,10 +57,13 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
             PlainLabel(tr("Only the first lines of each file are listed; %1 more are not.")
                            .arg(strayCount - strays.size())));
 
-    layout->addWidget(
-        PlainLabel(tr("Files that gave no results, or not all of them: %1").arg(skipped.size())));
+    const QString filesTitle =
+        tr("Files that gave no results, or not all of them: %1").arg(skipped.size());
+    layout->addWidget(PlainLabel(filesTitle));
     auto* files = new QTableWidget(int(skipped.size()), 2);
     files->setObjectName(QStringLiteral("skippedFiles"));
+    files->setAccessibleName(filesTitle);
+    files->setTabKeyNavigation(false);
     files->setHorizontalHeaderLabels({tr("File"), tr("Reason")});
     for (int row = 0; row < skipped.size(); ++row) {
         files->setItem(row, 0, Item(skipped.at(row).name));
@@ -64,6 +74,8 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
     layout->addWidget(files, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // Qt's own word stays English where the system lacks Qt's translations, and a reader says it.
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(720, 480);

@@ -1,15 +1,21 @@
-// The grade chart: a count axis of whole numbers, and each bar's count written over the bar.
+// The grade chart: a count axis of whole numbers, each bar's count written over the bar, and the
+// bars said in words to a screen reader.
 
 #include "CountScale.h"
 #include "GradeChart.h"
+#include "JournalLanguage.h"
 
+#include <QAccessible>
 #include <QBarSeries>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ClassGrades)
 
 class TestJournalChart : public QObject {
     Q_OBJECT
@@ -17,6 +23,8 @@ private slots:
     void countAxisHasWholeTicks_data();
     void countAxisHasWholeTicks();
     void writesEachCountOverItsBar();
+    void saysTheBarsInWords_data();
+    void saysTheBarsInWords();
 };
 
 void TestJournalChart::countAxisHasWholeTicks_data() {
@@ -103,6 +111,72 @@ void TestJournalChart::writesEachCountOverItsBar() {
         QVERIFY2(qAbs(box.bottom() - top.y()) < 1, qPrintable(bar.text));
         QVERIFY2(chart.chart()->plotArea().contains(box.center()), qPrintable(bar.text));
     }
+}
+
+namespace {
+
+ClassGrades Grades(const QString& className, const QMap<int, int>& counts) {
+    ClassGrades g;
+    g.className = className;
+    int sum = 0;
+    for (auto [grade, count] : counts.asKeyValueRange()) {
+        g.counts[std::size_t(grade)] = count;
+        g.tests += count;
+        sum += grade * count;
+    }
+    g.meanGrade = g.tests > 0 ? double(sum) / g.tests : 0;
+    return g;
+}
+
+} // namespace
+
+void TestJournalChart::saysTheBarsInWords_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<ClassGrades>>("classes");
+    QTest::addColumn<QString>("description");
+    // The counts run through each language's forms: 1 and 21; 2 to 4 and 22; 5 to 20.
+    const QList<ClassGrades> twoClasses{Grades(u"8"_s, {{3, 1}, {8, 13}, {9, 22}}),
+                                        Grades(u"9"_s, {{10, 21}, {5, 5}})};
+    QTest::newRow("ru two classes")
+        << u"ru"_s << twoClasses
+        << u"8 — тестов: 36, средняя оценка: 8,5. Оценка 3: 1 тест. Оценка 8: 13 тестов. "
+           u"Оценка 9: 22 теста. 9 — тестов: 26, средняя оценка: 9,0. Оценка 5: 5 тестов. "
+           u"Оценка 10: 21 тест."_s;
+    QTest::newRow("be two classes")
+        << u"be"_s << twoClasses
+        << u"8 — тэстаў: 36, сярэдняя адзнака: 8,5. Адзнака 3: 1 тэст. Адзнака 8: 13 тэстаў. "
+           u"Адзнака 9: 22 тэсты. 9 — тэстаў: 26, сярэдняя адзнака: 9,0. Адзнака 5: 5 тэстаў. "
+           u"Адзнака 10: 21 тэст."_s;
+    // A class name from a shared file is said as written, neither escaped nor filled in.
+    QTest::newRow("ru class name like markup")
+        << u"ru"_s << QList<ClassGrades>{Grades(u"<b>%2</b>"_s, {{0, 2}})}
+        << u"<b>%2</b> — тестов: 2, средняя оценка: 0,0. Оценка 0: 2 теста."_s;
+    QTest::newRow("be results without a class")
+        << u"be"_s << QList<ClassGrades>{Grades(QString(), {{7, 1}})}
+        << u"без класа — тэстаў: 1, сярэдняя адзнака: 7,0. Адзнака 7: 1 тэст."_s;
+    QTest::newRow("ru nothing shown")
+        << u"ru"_s << QList<ClassGrades>{} << u"Тестов не показано."_s;
+}
+
+// A screen reader finds the chart as a chart, named by its title, and hears its bars class by
+// class: the legend's words, then each grade some test ended with and how many did, in the
+// language's own forms of the count. Drawn again, it says the new bars.
+void TestJournalChart::saysTheBarsInWords() {
+    QFETCH(QString, language);
+    const JournalLanguage texts(language);
+    QVERIFY(texts.loaded());
+    // The mean grade as the teacher's system writes it.
+    QLocale::setDefault(QLocale(language));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    GradeChart chart;
+    chart.setGrades({Grades(u"11"_s, {{4, 40}})});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
+    QCOMPARE(accessible->text(QAccessible::Name), chart.chart()->title());
+    QFETCH(QList<ClassGrades>, classes);
+    chart.setGrades(classes);
+    QTEST(accessible->text(QAccessible::Description), "description");
 }
 
 QTEST_MAIN(TestJournalChart)

@@ -1,9 +1,11 @@
 // The journal's window on a small classroom folder: what it counts, filters, lists, saves and
-// prints, and that it follows the folder while open.
+// prints, that it follows the folder while open, and what a screen reader finds in it.
 
 #include "JournalFixture.h"
+#include "JournalLanguage.h"
 #include "JournalWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -38,6 +40,10 @@ private slots:
     void showsTheTopAfterAFilterChange();
     void tabLeavesTheTable_data();
     void tabLeavesTheTable();
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void chartDescriptionFollowsTheFilters_data();
+    void chartDescriptionFollowsTheFilters();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -277,12 +283,14 @@ void TestJournalWindow::showsTheTopAfterAFilterChange() {
 void TestJournalWindow::tabLeavesTheTable_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("leaves");
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true;
-    QTest::newRow("down arrow") << int(Qt::Key_Down) << false;
+    QTest::addColumn<QString>("landsOn");
+    QTest::newRow("Tab to the chart") << int(Qt::Key_Tab) << true << u"gradeChart"_s;
+    QTest::newRow("Shift+Tab to the search") << int(Qt::Key_Backtab) << true << u"pupilSearch"_s;
+    QTest::newRow("down arrow") << int(Qt::Key_Down) << false << u"results"_s;
 }
 
-// Tab and Shift+Tab go from the table to the other controls; the arrows move within it.
+// Tab and Shift+Tab go from the table to the other controls, the chart among them, so that a
+// screen reader user comes to it; the arrows move within the table.
 void TestJournalWindow::tabLeavesTheTable() {
     JournalWindow w(m_dir->path());
     w.show();
@@ -296,8 +304,147 @@ void TestJournalWindow::tabLeavesTheTable() {
     QTest::keyClick(table, Qt::Key(key));
     QFETCH(bool, leaves);
     QCOMPARE(table->hasFocus(), !leaves);
+    QTEST(QApplication::focusWidget()->objectName(), "landsOn");
     if (!leaves)
         QCOMPARE(table->currentIndex().row(), 1);
+}
+
+namespace {
+
+// What a screen reader calls a control: the labels tied to it, or else its own name.
+QString Called(QAccessibleInterface* control) {
+    QStringList labels;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label))
+        labels.append(label->text(QAccessible::Name));
+    return labels.isEmpty() ? control->text(QAccessible::Name) : labels.join(u' ');
+}
+
+// The controls Tab reaches in a window, each once, in the order the teacher meets them. A dialog's
+// controls share the focus chain of the window under it; only the window's own are its stops.
+QList<QWidget*> TabStops(QWidget* window) {
+    const auto isStop = [window](QWidget* w) {
+        return w && w->window() == window && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* first = window->nextInFocusChain();
+    while (first != window && !isStop(first))
+        first = first->nextInFocusChain();
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    for (QWidget* focus = QApplication::focusWidget(); isStop(focus) && !stops.contains(focus);
+         focus = QApplication::focusWidget()) {
+        stops.append(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return stops;
+}
+
+// Every control Tab reaches has a name and is read in the journal's language, its description
+// too; one that shows a chosen value is called by more than the value (a combo box named only
+// "All classes" says nothing of what it chooses).
+void VerifyEveryControlIsNamed(QWidget* window, const QString& language) {
+    const QList<QWidget*> stops = TabStops(window);
+    QVERIFY(stops.size() > 1);
+    for (QWidget* widget : stops) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(control);
+        const QString called = Called(control);
+        const QByteArray what = widget->metaObject()->className() + QByteArray(" ") +
+                                widget->objectName().toUtf8() + ": " + called.toUtf8();
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), what);
+        QVERIFY2(!called.trimmed().isEmpty(), what);
+        if (control->role() == QAccessible::ComboBox ||
+            control->role() == QAccessible::EditableText)
+            QVERIFY2(called != control->text(QAccessible::Value), what);
+        QVERIFY2(ReadsIn(language, called), what);
+        QVERIFY2(ReadsIn(language, control->text(QAccessible::Description)), what);
+    }
+}
+
+} // namespace
+
+void TestJournalWindow::everyControlIsNamed_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("inTheDialog");
+    for (const char* language : {"ru", "be"}) {
+        QTest::addRow("%s window", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s stray lines dialog", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+void TestJournalWindow::everyControlIsNamed() {
+    QFETCH(QString, language);
+    const JournalLanguage texts(language);
+    QVERIFY(texts.loaded());
+    JournalWindow w(m_dir->path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QFETCH(bool, inTheDialog);
+    if (!inTheDialog) {
+        VerifyEveryControlIsNamed(&w, language);
+        if (QTest::currentTestFailed())
+            return;
+        // The chart is a chart to the reader, named by its title, and Tab comes to it.
+        auto* chartWidget = w.findChild<QWidget*>(u"gradeChart"_s);
+        QVERIFY(TabStops(&w).contains(chartWidget));
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(chartWidget);
+        QCOMPARE(chart->role(), QAccessible::Chart);
+        QCOMPARE(chart->text(QAccessible::Name),
+                 language == u"ru"_s ? u"Оценки по классам"_s : u"Адзнакі па класах"_s);
+        return;
+    }
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        VerifyEveryControlIsNamed(dialog, language);
+        dialog->close();
+        checked = true;
+    });
+    w.findChild<QPushButton*>(u"strayLines"_s)->click();
+    QVERIFY(checked);
+}
+
+namespace {
+QString Mean(double grade) {
+    return QLocale().toString(grade, 'f', 1);
+}
+} // namespace
+
+void TestJournalWindow::chartDescriptionFollowsTheFilters_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("description");
+    const QString eighth = u"8 — tests: 2, mean grade: %1. Grade 8: 1 test(s). "
+                           u"Grade 10: 1 test(s)."_s.arg(Mean(9));
+    const QString ninth = u"9 — tests: 1, mean grade: %1. Grade 1: 1 test(s)."_s.arg(Mean(1));
+    QTest::newRow("all classes") << QString() << QString() << eighth + u' ' + ninth;
+    QTest::newRow("class 8") << u"8"_s << QString() << eighth;
+    QTest::newRow("class 9") << u"9"_s << QString() << ninth;
+    QTest::newRow("one pupil of class 8")
+        << QString() << u"Сидоров"_s
+        << u"8 — tests: 1, mean grade: %1. Grade 10: 1 test(s)."_s.arg(Mean(10));
+    QTest::newRow("no one") << QString() << u"Никто"_s << u"No tests are shown."_s;
+}
+
+// The chart's description is made from the bars it draws: chosen a class or a name, the reader
+// hears the same counts the chart shows.
+void TestJournalWindow::chartDescriptionFollowsTheFilters() {
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(w.findChild<QWidget*>(u"gradeChart"_s));
+    QVERIFY(chart);
+    auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+    QFETCH(QString, className);
+    classes->setCurrentIndex(classes->findData(className));
+    QFETCH(QString, search);
+    w.findChild<QLineEdit*>(u"pupilSearch"_s)->setText(search);
+    QFETCH(QString, description);
+    QTRY_COMPARE(chart->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestJournalWindow)

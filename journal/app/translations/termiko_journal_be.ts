@@ -38,6 +38,18 @@
         <source>Tests</source>
         <translation>Тэсты</translation>
     </message>
+    <message>
+        <source>No tests are shown.</source>
+        <translation>Тэстаў не паказана.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grade %1: %n test(s).</source>
+        <translation>
+            <numerusform>Адзнака %1: %n тэст.</numerusform>
+            <numerusform>Адзнака %1: %n тэсты.</numerusform>
+            <numerusform>Адзнака %1: %n тэстаў.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JournalModel</name>
@@ -192,6 +204,26 @@
         <source>CSV saved: %1 results in %2</source>
         <translation>CSV захаваны: вынікаў %1, файл %2</translation>
     </message>
+    <message>
+        <source>The table and the chart show the tests of this class, or of all classes.</source>
+        <translation>Табліца і дыяграма паказваюць тэсты гэтага класа або ўсіх класаў.</translation>
+    </message>
+    <message>
+        <source>The table and the chart show the tests of this day, or of all days.</source>
+        <translation>Табліца і дыяграма паказваюць тэсты гэтага дня або ўсіх дзён.</translation>
+    </message>
+    <message>
+        <source>The table and the chart show only the pupils whose names contain this text.</source>
+        <translation>Табліца і дыяграма паказваюць толькі тых вучняў, у імені якіх ёсць гэты тэкст.</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Вынікі тэстаў</translation>
+    </message>
+    <message>
+        <source>Lists the lines that are not results and the files that gave no results.</source>
+        <translation>Паказвае радкі, якія не з&apos;яўляюцца вынікамі, і файлы, якія не далі вынікаў.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -312,6 +344,10 @@
     <message>
         <source>Why not a result</source>
         <translation>Чаму не вынік</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыць</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,18 @@
         <source>Tests</source>
         <translation>Тесты</translation>
     </message>
+    <message>
+        <source>No tests are shown.</source>
+        <translation>Тестов не показано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grade %1: %n test(s).</source>
+        <translation>
+            <numerusform>Оценка %1: %n тест.</numerusform>
+            <numerusform>Оценка %1: %n теста.</numerusform>
+            <numerusform>Оценка %1: %n тестов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JournalModel</name>
@@ -192,6 +204,26 @@
         <source>CSV saved: %1 results in %2</source>
         <translation>CSV сохранён: результатов %1, файл %2</translation>
     </message>
+    <message>
+        <source>The table and the chart show the tests of this class, or of all classes.</source>
+        <translation>Таблица и диаграмма показывают тесты этого класса или всех классов.</translation>
+    </message>
+    <message>
+        <source>The table and the chart show the tests of this day, or of all days.</source>
+        <translation>Таблица и диаграмма показывают тесты этого дня или всех дней.</translation>
+    </message>
+    <message>
+        <source>The table and the chart show only the pupils whose names contain this text.</source>
+        <translation>Таблица и диаграмма показывают только тех учеников, в имени которых есть этот текст.</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Результаты тестов</translation>
+    </message>
+    <message>
+        <source>Lists the lines that are not results and the files that gave no results.</source>
+        <translation>Показывает строки, которые не являются результатами, и файлы, не давшие результатов.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -312,6 +344,10 @@
     <message>
         <source>Why not a result</source>
         <translation>Почему не результат</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
