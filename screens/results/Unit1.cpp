@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "DesignedColours.h"
+#include "FitLabel.h"
 #include "MessageBoxes.h"
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
@@ -108,7 +109,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
 }
 
 void TForm1::ShowResults(const QString& gradeMessage) {
-    FitGradeMessage(gradeMessage);
+    FitLabel(Label1, gradeMessage, gradeMessagePoints_, Label1->contentsRect());
     Label1->setText(gradeMessage);
     Button2->setAccessibleName(gradeMessage);
     protocolOpen_ = true;
@@ -122,32 +123,6 @@ void TForm1::ShowResults(const QString& gradeMessage) {
     // The summary (grade, points, time) is the protocol's last line: it shows without scrolling.
     ListBox1->scrollToBottom();
     FormActivate();
-}
-
-void TForm1::FitGradeMessage(const QString& gradeMessage) {
-    QFont font = Label1->font();
-    const QRect box = Label1->contentsRect();
-    const auto metricsAt = [&](int points) {
-        font.setPointSize(points);
-        return QFontMetrics(font);
-    };
-    const GradeMessageFit fit = ::FitGradeMessage(
-        gradeMessagePoints_, box.size(),
-        [&](int points) {
-            const QFontMetrics metrics = metricsAt(points);
-            int widest = 0;
-            for (const QString& line : gradeMessage.split(QLatin1Char('\n')))
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-            return widest;
-        },
-        [&](int points) {
-            return metricsAt(points)
-                .boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, gradeMessage)
-                .height();
-        });
-    font.setPointSize(fit.points);
-    Label1->setFont(font);
-    Label1->setWordWrap(fit.wrap);
 }
 
 void TForm1::FormActivate() {

@@ -49,7 +49,6 @@ protected:
 
 private:
     void FormActivate();
-    void FitGradeMessage(const QString& gradeMessage);
     // Saves the protocol, asking whether to try again while it cannot be written; false when
     // it is left with the writer.
     bool SaveProtocol();

@@ -4,6 +4,7 @@
 #include "AccessibleTexts.h"
 #include "Announcer.h"
 #include "DesignedColours.h"
+#include "FitLabel.h"
 #include "GapCaption.h"
 #include "GradeScale.h"
 #include "GraphPictures.h"
@@ -629,6 +630,13 @@ AnswerSnapshot TTest::TakeSnapshot() const {
 }
 
 void TTest::ShowPupilLabel(const QString& caption) {
+    // The line's box reaches a few pixels under Next. A long name is fitted to what is in view,
+    // never cut at both ends: centred on the whole box, one line keeps as clear of Next on the
+    // right as of the box's left edge, and wrapped lines are centred on the part in view.
+    const int underNext = std::max(0, Label13->x() + Label13->width() - Button1->x());
+    const TextFit fit = FitLabel(Label13, caption, layout_.pupilLinePoints,
+                                 QRect(0, 0, Label13->width() - 2 * underNext, Label13->height()));
+    Label13->setContentsMargins(0, 0, fit.wrap ? underNext : 0, 0);
     Label13->setText(caption);
 }
 

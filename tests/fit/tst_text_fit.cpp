@@ -156,6 +156,47 @@ private slots:
                                 .arg(box.height())));
     }
 
+    // However long the pupil's name, the pupil line stays clear of Next, and shows all of it
+    // within the line's height. Only the longest name a class list may hold (200 letters) on the
+    // smallest screen would need less than 6 points: there its last line is cut, still clear of
+    // Next.
+    void pupilLineOfAnyLengthClearsNext_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("nameLength");
+        for (const QSize& size : kScreens)
+            for (const int length : {60, 120, 200})
+                QTest::addRow("%dx%d, %d letters", size.width(), size.height(), length)
+                    << size << length;
+    }
+    void pupilLineOfAnyLengthClearsNext() {
+        QFETCH(QSize, screen);
+        QFETCH(int, nameLength);
+        TestRig rig(RussianTexts(), screen);
+        TTest& s = rig.screen;
+        QString name;
+        while (name.size() < nameLength)
+            name += QStringLiteral("Константинопольская ");
+        name.truncate(nameLength);
+        s.ShowPupilLabel(RussianTexts().engine.pupilLabelHeading + QLatin1Char('\n') + name +
+                         QStringLiteral(" (8a)"));
+        QLabel* label = s.Label13;
+        const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = QFontMetrics(label->font())
+                               .boundingRect(label->contentsRect(), flags, label->text())
+                               .translated(label->pos());
+        const QRect visible(label->pos(), QPoint(s.Button1->x() - 1, label->geometry().bottom()));
+        QVERIFY(need.right() < s.Button1->x());
+        if (nameLength == 200 && screen == QSize(800, 600))
+            return;
+        QVERIFY2(visible.contains(need), qPrintable(QStringLiteral("needs %1,%2 %3 x %4 in %5 x %6")
+                                                        .arg(need.x())
+                                                        .arg(need.y())
+                                                        .arg(need.width())
+                                                        .arg(need.height())
+                                                        .arg(visible.width())
+                                                        .arg(visible.height())));
+    }
+
     // The captions around the number fields of the status strip: no letter lies under a
     // field, and none runs out of the caption's box.
     void captionsClearTheirFields_data() { Rows({"Label3", "Label4", "Label6"}); }

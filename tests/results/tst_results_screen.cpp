@@ -5,6 +5,7 @@
 #include "DataFileWriter.h"
 #include "ModalAnswerer.h"
 #include "ResultsLayout.h"
+#include "TextFit.h"
 #include "Unit1.h"
 
 #include <QDir>
@@ -252,7 +253,7 @@ void ResultsScreenTest::gradeMessageStepsDownThenWraps() {
     QFETCH(int, heightAtOnePoint);
     QFETCH(int, points);
     QFETCH(bool, wrap);
-    const GradeMessageFit fit = FitGradeMessage(
+    const TextFit fit = FitText(
         14, QSize(633, 105), [&](int size) { return size * widthAtOnePoint; },
         [&](int size) { return size * heightAtOnePoint; });
     QCOMPARE(fit.points, points);
