@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ClassList.h"
 #include "DesignedColours.h"
+#include "FocusRing.h"
 #include "FreedMemory.h"
 #include "NameText.h"
 #include "NamesList.h"
@@ -173,6 +174,9 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    for (QWidget* control : {static_cast<QWidget*>(FileListBox1), static_cast<QWidget*>(ListBox1),
+                             static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn1)})
+        new FocusRing(control);
 
     const RegistrationLayout l =
         LayOutRegistration(titleGeometry, Label3->sizeHint(), Label4->sizeHint());

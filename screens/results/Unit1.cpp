@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "DesignedColours.h"
 #include "FitLabel.h"
+#include "FocusRing.h"
 #include "MessageBoxes.h"
 #include "ProtocolListSync.h"
 #include "ResultsLayout.h"
@@ -101,6 +102,9 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     SetAccessibleRole(this, QAccessible::Window);
     setAccessibleName(texts.results.heading);
     ListBox1->setAccessibleName(texts.results.protocolHeading);
+
+    new FocusRing(Button1);
+    new FocusRing(ListBox1);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ListBox1);

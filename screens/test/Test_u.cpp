@@ -5,6 +5,7 @@
 #include "Announcer.h"
 #include "DesignedColours.h"
 #include "FitLabel.h"
+#include "FocusRing.h"
 #include "GapCaption.h"
 #include "GradeScale.h"
 #include "GraphPictures.h"
@@ -345,6 +346,7 @@ void TTest::CreatePanels() {
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TTest::Button1Click);
     Button1->installEventFilter(this);
+    new FocusRing(Button1);
 
     // The status strip only shows; the pupil cannot move the bars or edit the numbers.
     Label7->setText(t.attainablePrefix + QString::number(state_.Attainable) + t.attainableSuffix);

@@ -163,6 +163,8 @@ private slots:
     void resultsFocusSaysTheGradeMessage();
     void timeLeftIsSaidInMinutesAndSeconds_data();
     void timeLeftIsSaidInMinutesAndSeconds();
+    void theFocusIsRingedPlainly_data();
+    void theFocusIsRingedPlainly();
     void textStaysReadableUnderAHighContrastTheme_data() { AddScreenRows(); }
     void textStaysReadableUnderAHighContrastTheme();
 };
@@ -425,6 +427,47 @@ void AccessibilityTest::textStaysReadableUnderAHighContrastTheme() {
         }
     }
     QApplication::setPalette(before);
+}
+
+void AccessibilityTest::theFocusIsRingedPlainly_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the files list on entry") << "registration"
+                                             << "FileListBox1";
+    QTest::newRow("the names list") << "registration"
+                                    << "ListBox1";
+    QTest::newRow("Next of the test") << "test"
+                                      << "Button1";
+    QTest::newRow("Next of the results") << "results"
+                                         << "Button1";
+}
+
+// The control with the keyboard has a ring three pixels wide in the highlight colour around
+// it, even a list with no current entry; it goes when the focus leaves.
+void AccessibilityTest::theFocusIsRingedPlainly() {
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    AnyScreen any(kind, RussianTexts());
+    any.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(any.screen.get()));
+    auto* target = any.screen->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setEnabled(true);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage shown = any.screen->grab().toImage();
+    const QColor highlight = target->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect ring = target->geometry().adjusted(-3, -3, 3, 3);
+    for (const QPoint at :
+         {QPoint(ring.center().x(), ring.top() + 1), QPoint(ring.left() + 1, ring.center().y()),
+          QPoint(ring.center().x(), ring.bottom() - 1)}) {
+        const QPoint inScreen = target->parentWidget()->mapTo(any.screen.get(), at);
+        QCOMPARE(shown.pixelColor(inScreen), highlight);
+    }
+    auto* ringWidget = any.screen->findChild<QWidget*>(control + QStringLiteral("FocusRing"));
+    QVERIFY(ringWidget && ringWidget->isVisible());
+    target->clearFocus();
+    QVERIFY(!ringWidget->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)
