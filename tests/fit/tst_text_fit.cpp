@@ -27,7 +27,10 @@
 
 namespace {
 
-const QList<QSize> kScreens = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080}};
+// The last four are what a pupil's large text makes of the common monitors: 1366 x 768 and
+// 1920 x 1080 scaled by 1.25 and 1.5 leave the program these screens in its own pixels.
+const QList<QSize> kScreens = {{800, 600},  {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080},
+                               {1093, 614}, {911, 512},  {1536, 864},  {1280, 720}};
 // A long name from a class list, as the registration hands it over.
 const QString kLongEntry = QStringLiteral("Крестовоздвиженская Александра-Валентина (10а)");
 
