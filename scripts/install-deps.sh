@@ -13,7 +13,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           lintian appstream help2man
           qt6-wayland sway wtype grim imagemagick
-          dbus at-spi2-core python3-pyatspi)
+          dbus at-spi2-core python3-pyatspi qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

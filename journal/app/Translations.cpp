@@ -5,15 +5,19 @@
 #include <QLocale>
 #include <QTranslator>
 
-void Translations::install(QCoreApplication& app) {
-    const bool belarusian = QLocale::system().language() == QLocale::Belarusian;
+void Translations::install(QCoreApplication& app, const QLocale& system) {
+    const bool belarusian = system.language() == QLocale::Belarusian;
     const QString language = belarusian ? QStringLiteral("be") : QStringLiteral("ru");
     auto* own = new QTranslator(&app);
     if (own->load(QStringLiteral(":/i18n/termiko_journal_") + language))
         app.installTranslator(own);
-    // Qt's own dialogs (print, file choice), when the system has Qt's translations.
+    // Qt has no Belarusian of its own: a Belarusian teacher reads its dialogs in Russian rather
+    // than in English.
     auto* qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
+        qt->load(QStringLiteral("qtbase_ru"), folder))
         app.installTranslator(qt);
+    else
+        delete qt;
 }

@@ -4,6 +4,7 @@
 #include "JournalFixture.h"
 #include "JournalLanguage.h"
 #include "JournalWindow.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,8 @@ class TestJournalWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void qtsOwnDialogsSpeakTheTeachersLanguage_data();
+    void qtsOwnDialogsSpeakTheTeachersLanguage();
     void countsAndFiltersByClass_data();
     void countsAndFiltersByClass();
     void followsTheFolder();
@@ -445,6 +449,26 @@ void TestJournalWindow::chartDescriptionFollowsTheFilters() {
     w.findChild<QLineEdit*>(u"pupilSearch"_s)->setText(search);
     QFETCH(QString, description);
     QTRY_COMPARE(chart->text(QAccessible::Description), description);
+}
+
+void TestJournalWindow::qtsOwnDialogsSpeakTheTeachersLanguage_data() {
+    QTest::addColumn<QLocale::Language>("system");
+    QTest::newRow("a Russian system") << QLocale::Russian;
+    QTest::newRow("a Belarusian system: Qt has no Belarusian, Russian it is")
+        << QLocale::Belarusian;
+}
+
+// The print, file and folder dialogs and their buttons are Qt's own: they speak Russian to a
+// teacher on a Russian or a Belarusian system, not English.
+void TestJournalWindow::qtsOwnDialogsSpeakTheTeachersLanguage() {
+    QFETCH(QLocale::Language, system);
+    Translations::install(*QCoreApplication::instance(), QLocale(system));
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QCOMPARE(cancel, QStringLiteral("Отмена"));
 }
 
 QTEST_MAIN(TestJournalWindow)
