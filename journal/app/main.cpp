@@ -3,12 +3,16 @@
 
 #include "CsvCommand.h"
 #include "JournalWindow.h"
+#include "StartFolder.h"
 #include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <memory>
@@ -51,19 +55,35 @@ int main(int argc, char* argv[]) {
     parser.addOption(csv);
     parser.addPositionalArgument(
         QStringLiteral("folder"),
-        QCoreApplication::translate("main", "The working folder; the current folder by default."),
+        QCoreApplication::translate("main", "The working folder. By default --csv reads the "
+                                            "current folder, and the window opens the folder it "
+                                            "showed last or asks for one."),
         QStringLiteral("[FOLDER]"));
     parser.process(*app);
 
-    const QString folder = parser.positionalArguments().value(0, QStringLiteral("."));
+    QString folder = parser.positionalArguments().value(0);
     if (parser.isSet(csv)) {
+        if (folder.isEmpty())
+            folder = QStringLiteral(".");
         QFile out, err;
         if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
             return CsvCommand::FolderUnreadable;
         return CsvCommand::run(folder, out, err);
     }
 
+    QSettings settings(QStringLiteral("termiko"), QStringLiteral("termiko-journal"));
+    if (folder.isEmpty())
+        folder = StartFolder::Remembered(settings);
+    if (folder.isEmpty()) {
+        folder = QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("main", "Choose the working folder"),
+            QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+        if (folder.isEmpty())
+            return 0;
+    }
     JournalWindow window(QDir(folder).absolutePath());
     window.show();
-    return app->exec();
+    const int status = app->exec();
+    StartFolder::Remember(settings, window.folder());
+    return status;
 }

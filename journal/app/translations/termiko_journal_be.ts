@@ -361,8 +361,12 @@
         <translation>Вывесці CSV усіх вынікаў тэчкі на стандартны вывад і завяршыць работу.</translation>
     </message>
     <message>
-        <source>The working folder; the current folder by default.</source>
-        <translation>Працоўная тэчка; па змаўчанні бягучая.</translation>
+        <source>The working folder. By default --csv reads the current folder, and the window opens the folder it showed last or asks for one.</source>
+        <translation>Працоўная тэчка. Па змаўчанні --csv чытае бягучую тэчку, а акно адкрывае тэчку, паказаную ў мінулы раз, або пытаецца яе.</translation>
+    </message>
+    <message>
+        <source>Choose the working folder</source>
+        <translation>Выберыце працоўную тэчку</translation>
     </message>
 </context>
 </TS>

@@ -361,8 +361,12 @@
         <translation>Вывести CSV всех результатов папки на стандартный вывод и завершить работу.</translation>
     </message>
     <message>
-        <source>The working folder; the current folder by default.</source>
-        <translation>Рабочая папка; по умолчанию текущая.</translation>
+        <source>The working folder. By default --csv reads the current folder, and the window opens the folder it showed last or asks for one.</source>
+        <translation>Рабочая папка. По умолчанию --csv читает текущую папку, а окно открывает папку, показанную в прошлый раз, или спрашивает её.</translation>
+    </message>
+    <message>
+        <source>Choose the working folder</source>
+        <translation>Выберите рабочую папку</translation>
     </message>
 </context>
 </TS>
