@@ -19,9 +19,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -176,6 +178,21 @@ void JournalWindow::openFolder(const QString& folder) {
     m_follower->start();
 }
 
+namespace {
+
+// The style of the journal's own menu bar, with Alt alone leading to it.
+class AltKeyMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 void JournalWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open folder…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
@@ -184,6 +201,15 @@ void JournalWindow::buildMenus() {
     file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    // Alt pressed and released alone goes to the menu, as on Windows, where teachers learnt it.
+    auto* altNavigation = new AltKeyMenuStyle;
+    altNavigation->setParent(menuBar());
+    menuBar()->setStyle(altNavigation);
+    // F10 opens the menu as on other desktops, whatever the keyboard layout: the letters of the
+    // menus' shortcuts are Cyrillic, which a Latin layout cannot type.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
 void JournalWindow::applyScan(const FolderScan& scan) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -26,6 +27,8 @@ class TestJournalWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void theMenuOpensFromTheKeyboard_data();
+    void theMenuOpensFromTheKeyboard();
     void qtsOwnDialogsSpeakTheTeachersLanguage_data();
     void qtsOwnDialogsSpeakTheTeachersLanguage();
     void countsAndFiltersByClass_data();
@@ -449,6 +452,31 @@ void TestJournalWindow::chartDescriptionFollowsTheFilters() {
     w.findChild<QLineEdit*>(u"pupilSearch"_s)->setText(search);
     QFETCH(QString, description);
     QTRY_COMPARE(chart->text(QAccessible::Description), description);
+}
+
+void TestJournalWindow::theMenuOpensFromTheKeyboard_data() {
+    QTest::addColumn<bool>("f10");
+    QTest::newRow("F10") << true;
+    QTest::newRow("Alt pressed and released alone") << false;
+}
+
+// The menu opens from the keyboard whatever the layout: F10, or Alt alone.
+void TestJournalWindow::theMenuOpensFromTheKeyboard() {
+    QFETCH(bool, f10);
+    QTemporaryDir folder;
+    JournalWindow window(folder.path());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QVERIFY(!window.menuBar()->activeAction());
+    if (f10) {
+        QTest::keyClick(focus, Qt::Key_F10);
+    } else {
+        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focus, Qt::Key_Alt);
+    }
+    QTRY_VERIFY(window.menuBar()->activeAction());
 }
 
 void TestJournalWindow::qtsOwnDialogsSpeakTheTeachersLanguage_data() {
