@@ -2,9 +2,13 @@
 
 #include "JournalModel.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,11 +25,14 @@ QStringList Cells(const ResultRecord& r) {
             QString::number(r.seconds)};
 }
 
+// Lays the journal out page by page. Run once without drawing to count the pages, so that
+// every page can say "page N of M", then again to draw.
 class PageWriter {
 public:
-    PageWriter(QPagedPaintDevice* device, QPainter* painter)
-        : m_device(device), m_painter(painter), m_width(device->width()),
-          m_height(device->height()) {
+    PageWriter(QPagedPaintDevice* device, QPainter* painter, bool draw, int totalPages,
+               QStringList* footers)
+        : m_device(device), m_painter(painter), m_draw(draw), m_totalPages(totalPages),
+          m_footers(footers), m_width(device->width()), m_height(device->height()) {
         QFont font = painter->font();
         font.setPointSizeF(9);
         painter->setFont(font);
@@ -42,7 +49,8 @@ public:
         m_painter->setFont(big);
         const QRect bounds =
             m_painter->boundingRect(QRect(0, m_y, m_width, m_height), Qt::TextWordWrap, text);
-        m_painter->drawText(bounds, Qt::TextWordWrap, text);
+        if (m_draw)
+            m_painter->drawText(bounds, Qt::TextWordWrap, text);
         m_y = bounds.bottom() + m_rowHeight;
         m_painter->setFont(font);
     }
@@ -52,50 +60,88 @@ public:
             return;
         QSize size = image.size();
         size.scale(m_width * 8 / 10, m_height * 4 / 10, Qt::KeepAspectRatio);
-        m_painter->drawImage(QRect(QPoint(0, m_y), size), image);
+        if (m_draw)
+            m_painter->drawImage(QRect(QPoint(0, m_y), size), image);
         m_y += size.height() + m_rowHeight;
     }
 
     void row(const QStringList& cells, bool header) {
-        if (m_y + m_rowHeight > m_height - m_rowHeight) {
+        QFont font = m_painter->font();
+        font.setBold(header);
+        m_painter->setFont(font);
+        const int pad = m_rowHeight / 4;
+        // A heading is never cut: it wraps within its column and the row grows to hold it.
+        int height = m_rowHeight;
+        if (header) {
+            for (int column = 0; column < cells.size(); ++column) {
+                const QRect need =
+                    m_painter->boundingRect(QRect(0, 0, ColumnWidth(column) - 2 * pad, m_height),
+                                            Qt::TextWordWrap, cells.at(column));
+                height = std::max(height, need.height() + 2 * pad);
+            }
+        }
+        if (m_y + height > m_height - 2 * m_rowHeight) {
             footer();
-            m_device->newPage();
+            if (m_draw)
+                m_device->newPage();
             ++m_pages;
             m_y = 0;
             if (!header)
                 row(m_header, true);
+            m_painter->setFont(font);
         }
         if (header)
             m_header = cells;
-        QFont font = m_painter->font();
-        font.setBold(header);
-        m_painter->setFont(font);
         int x = 0;
-        const int pad = m_rowHeight / 4;
         for (int column = 0; column < cells.size(); ++column) {
-            const int w = int(m_width * ColumnShares[size_t(column)]);
+            const int w = ColumnWidth(column);
             const Qt::Alignment align =
                 column >= JournalModel::Score ? Qt::AlignRight : Qt::AlignLeft;
-            const QString text =
-                m_painter->fontMetrics().elidedText(cells.at(column), Qt::ElideRight, w - 2 * pad);
-            m_painter->drawText(QRect(x + pad, m_y, w - 2 * pad, m_rowHeight),
-                                int(align | Qt::AlignVCenter), text);
+            const QRect box(x + pad, m_y, w - 2 * pad, height);
+            if (m_draw && header)
+                m_painter->drawText(box, int(align | Qt::AlignVCenter | Qt::TextWordWrap),
+                                    cells.at(column));
+            else if (m_draw)
+                m_painter->drawText(box, int(align | Qt::AlignVCenter),
+                                    m_painter->fontMetrics().elidedText(
+                                        cells.at(column), Qt::ElideRight, w - 2 * pad));
             x += w;
         }
-        m_y += m_rowHeight;
-        m_painter->setPen(header ? Qt::black : Qt::lightGray);
-        m_painter->drawLine(0, m_y, m_width, m_y);
-        m_painter->setPen(Qt::black);
+        m_y += height;
+        if (m_draw) {
+            m_painter->setPen(header ? Qt::black : Qt::lightGray);
+            m_painter->drawLine(0, m_y, m_width, m_y);
+            m_painter->setPen(Qt::black);
+        }
+        font.setBold(false);
+        m_painter->setFont(font);
     }
 
+    // The print date at the left, "page N of M" at the right.
     void footer() {
-        m_painter->drawText(QRect(0, m_height - m_rowHeight, m_width, m_rowHeight),
-                            int(Qt::AlignRight | Qt::AlignBottom), QString::number(m_pages));
+        const QString page = QCoreApplication::translate("JournalPrinter", "Page %1 of %2")
+                                 .arg(m_pages)
+                                 .arg(m_totalPages);
+        if (!m_draw)
+            return;
+        if (m_footers)
+            m_footers->append(page);
+        const QRect line(0, m_height - m_rowHeight, m_width, m_rowHeight);
+        m_painter->drawText(
+            line, int(Qt::AlignLeft | Qt::AlignBottom),
+            QCoreApplication::translate("JournalPrinter", "Printed %1")
+                .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        m_painter->drawText(line, int(Qt::AlignRight | Qt::AlignBottom), page);
     }
 
 private:
+    int ColumnWidth(int column) const { return int(m_width * ColumnShares[size_t(column)]); }
+
     QPagedPaintDevice* m_device;
     QPainter* m_painter;
+    bool m_draw;
+    int m_totalPages;
+    QStringList* m_footers;
     int m_width;
     int m_height;
     int m_rowHeight = 0;
@@ -104,25 +150,42 @@ private:
     QStringList m_header;
 };
 
+// Paper is held at its edges and bound at the left: no text nearer to an edge than 15 mm.
+void KeepMargins(QPagedPaintDevice* device) {
+    constexpr qreal kMinimum = 15;
+    const QMarginsF set = device->pageLayout().margins(QPageLayout::Millimeter);
+    device->setPageMargins(QMarginsF(std::max(set.left(), kMinimum), std::max(set.top(), kMinimum),
+                                     std::max(set.right(), kMinimum),
+                                     std::max(set.bottom(), kMinimum)),
+                           QPageLayout::Millimeter);
+}
+
 } // namespace
 
 int JournalPrinter::print(QPagedPaintDevice* device, const QString& heading, const QImage& chart,
-                          const QList<ResultRecord>& records) {
+                          const QList<ResultRecord>& records, QStringList* footers) {
+    KeepMargins(device);
     QPainter painter;
     if (!painter.begin(device))
         return 0;
-    PageWriter writer(device, &painter);
-    writer.heading(heading);
-    writer.picture(chart);
-
     JournalModel titles;
     QStringList header;
     for (int column = 0; column < JournalModel::ColumnCount; ++column)
         header.append(titles.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    writer.row(header, true);
-    for (const ResultRecord& r : records)
-        writer.row(Cells(r), false);
-    writer.footer();
+    const QFont font = painter.font();
+    const auto layOut = [&](bool draw, int totalPages) {
+        painter.setFont(font);
+        PageWriter writer(device, &painter, draw, totalPages, footers);
+        writer.heading(heading);
+        writer.picture(chart);
+        writer.row(header, true);
+        for (const ResultRecord& r : records)
+            writer.row(Cells(r), false);
+        writer.footer();
+        return writer.pages();
+    };
+    const int pages = layOut(false, 0);
+    layOut(true, pages);
     painter.end();
-    return writer.pages();
+    return pages;
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 
@@ -13,7 +14,8 @@ class QPagedPaintDevice;
 // which takes seconds per thousand rows; every text is drawn as plain text.
 class JournalPrinter {
 public:
-    // Returns the number of pages.
+    // Returns the number of pages; `footers`, when given, receives each page's "page N of M".
+    // Margins under 15 mm are widened to 15 mm.
     static int print(QPagedPaintDevice* device, const QString& heading, const QImage& chart,
-                     const QList<ResultRecord>& records);
+                     const QList<ResultRecord>& records, QStringList* footers = nullptr);
 };

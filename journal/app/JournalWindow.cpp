@@ -332,11 +332,13 @@ bool JournalWindow::savePdf(const QString& path) {
 }
 
 QString JournalWindow::heading() const {
-    QStringList parts{tr("Journal of %1").arg(m_folder)};
-    if (!m_filter.className().isEmpty())
-        parts.append(tr("class %1").arg(m_filter.className()));
-    if (m_filter.date().isValid())
-        parts.append(QLocale().toString(m_filter.date(), QLocale::ShortFormat));
+    // What the page is about, not where its files were: the subject, the class and the dates.
+    QStringList parts{tr("Thermal phenomena: journal")};
+    parts.append(m_filter.className().isEmpty() ? tr("All classes")
+                                                : tr("class %1").arg(m_filter.className()));
+    parts.append(m_filter.date().isValid()
+                     ? QLocale().toString(m_filter.date(), QLocale::ShortFormat)
+                     : tr("All dates"));
     if (!m_filter.pupilSearch().isEmpty())
         parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
     return parts.join(QStringLiteral(", "));

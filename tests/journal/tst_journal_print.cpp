@@ -45,6 +45,10 @@ class TestJournalPrint : public QObject {
 private slots:
     void aClassFitsOnePage();
     void aLongTableContinues();
+    void everyPageSaysItsNumberOfAll_data();
+    void everyPageSaysItsNumberOfAll();
+    void marginsAreAtLeastFifteenMillimetres_data();
+    void marginsAreAtLeastFifteenMillimetres();
 };
 
 void TestJournalPrint::aClassFitsOnePage() {
@@ -63,6 +67,46 @@ void TestJournalPrint::aLongTableContinues() {
     QVERIFY(some >= 2);
     // Ten times the rows take several times the pages: nothing is cut off after the first ones.
     QVERIFY2(many > 5 * some, qPrintable(u"%1 and %2 pages"_s.arg(some).arg(many)));
+}
+
+void TestJournalPrint::everyPageSaysItsNumberOfAll_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one page") << 10;
+    QTest::newRow("several pages") << 300;
+}
+
+// Each page ends with "page N of M", M the pages the table really took.
+void TestJournalPrint::everyPageSaysItsNumberOfAll() {
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QStringList footers;
+    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(rows), &footers);
+    QCOMPARE(footers.size(), pages);
+    for (int page = 1; page <= pages; ++page)
+        QCOMPARE(footers.at(page - 1), u"Page %1 of %2"_s.arg(page).arg(pages));
+}
+
+void TestJournalPrint::marginsAreAtLeastFifteenMillimetres_data() {
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("kept");
+    QTest::newRow("a writer's narrow default") << 3.5 << 15.0;
+    QTest::newRow("wider margins stay") << 20.0 << 20.0;
+}
+
+// Nothing is printed nearer to the paper's edge than 15 mm; a teacher's wider margins stay.
+void TestJournalPrint::marginsAreAtLeastFifteenMillimetres() {
+    QFETCH(double, set);
+    QFETCH(double, kept);
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(set, set, set, set), QPageLayout::Millimeter);
+    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(5)) == 1);
+    const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
+    for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        QCOMPARE(side, kept);
 }
 
 QTEST_MAIN(TestJournalPrint)

@@ -87,6 +87,17 @@
     </message>
 </context>
 <context>
+    <name>JournalPrinter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Напечатано %1</translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
         <source>Journal — %1</source>
@@ -153,8 +164,8 @@
         <translation>Показано тестов: %1 из %2</translation>
     </message>
     <message>
-        <source>Journal of %1</source>
-        <translation>Журнал папки %1</translation>
+        <source>Thermal phenomena: journal</source>
+        <translation>Тепловые явления: журнал</translation>
     </message>
     <message>
         <source>class %1</source>
