@@ -24,6 +24,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -54,10 +55,18 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_class->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_class->setAccessibleDescription(
         tr("The table and the chart show the tests of this class, or of all classes."));
+    // Wide enough for a whole date, whatever the locale writes.
     m_date = new QComboBox;
     m_date->setObjectName(QStringLiteral("dateFilter"));
+    m_date->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_date->setAccessibleDescription(
         tr("The table and the chart show the tests of this day, or of all days."));
+    m_dateTo = new QComboBox;
+    m_dateTo->setObjectName(QStringLiteral("dateTo"));
+    m_dateTo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_dateTo->setAccessibleDescription(
+        tr("With a later day, the table and the chart show the tests of all the days from the "
+           "first to this one: a term, a quarter."));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("pupilSearch"));
     m_search->setPlaceholderText(tr("Pupil's name"));
@@ -76,6 +85,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     };
     addLabelled(tr("Class:"), m_class, 0);
     addLabelled(tr("Date:"), m_date, 0);
+    addLabelled(tr("to:"), m_dateTo, 0);
     addLabelled(tr("Search:"), m_search, 1);
 
     m_table = new QTableView;
@@ -139,10 +149,13 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     statusBar()->addPermanentWidget(m_folderState);
     buildMenus();
 
-    connect(m_class, &QComboBox::currentIndexChanged, this,
-            [this] { m_filter.setClassName(m_class->currentData().toString()); });
-    connect(m_date, &QComboBox::currentIndexChanged, this,
-            [this] { m_filter.setDate(m_date->currentData().toDate()); });
+    // The days offered are the chosen class's: a day of another class would show nothing.
+    connect(m_class, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter.setClassName(m_class->currentData().toString());
+        refillChoices();
+    });
+    connect(m_date, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
+    connect(m_dateTo, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
     // Left where it was, the table would show a few rows or none of what was chosen, and the
@@ -233,9 +246,11 @@ void JournalWindow::applyScan(const FolderScan& scan) {
 void JournalWindow::refillChoices() {
     QSet<QString> classSet;
     QSet<QDate> dateSet;
+    const QString shownClass = m_filter.className();
     for (const ResultRecord& r : m_model.records()) {
         classSet.insert(r.className);
-        dateSet.insert(r.when.date());
+        if (shownClass.isEmpty() || r.className == shownClass)
+            dateSet.insert(r.when.date());
     }
     QStringList classes(classSet.begin(), classSet.end());
     QList<QDate> dates(dateSet.begin(), dateSet.end());
@@ -258,17 +273,38 @@ void JournalWindow::refillChoices() {
     if (classIndex < 0)
         m_filter.setClassName(QString());
 
-    const QDate chosenDate = m_filter.date();
-    m_date->blockSignals(true);
+    const QDate chosenFrom = m_filter.dateFrom();
+    const QDate chosenTo = m_filter.dateTo();
+    const QSignalBlocker fromBlocker(m_date);
+    const QSignalBlocker toBlocker(m_dateTo);
     m_date->clear();
+    m_dateTo->clear();
     m_date->addItem(tr("All dates"), QDate());
-    for (const QDate& date : dates)
-        m_date->addItem(QLocale().toString(date, QLocale::ShortFormat), date);
-    const int dateIndex = chosenDate.isValid() ? m_date->findData(chosenDate) : 0;
-    m_date->setCurrentIndex(qMax(dateIndex, 0));
-    m_date->blockSignals(false);
-    if (dateIndex < 0)
-        m_filter.setDate(QDate());
+    m_dateTo->addItem(tr("the same day"), QDate());
+    for (const QDate& date : dates) {
+        const QString shown = QLocale().toString(date, QLocale::ShortFormat);
+        m_date->addItem(shown, date);
+        m_dateTo->addItem(shown, date);
+    }
+    // A span is kept while its first day is still offered; its last may be any day after.
+    const int fromIndex = chosenFrom.isValid() ? m_date->findData(chosenFrom) : 0;
+    const int toIndex =
+        chosenTo.isValid() && chosenTo != chosenFrom ? m_dateTo->findData(chosenTo) : 0;
+    m_date->setCurrentIndex(qMax(fromIndex, 0));
+    m_dateTo->setCurrentIndex(qMax(toIndex, 0));
+    m_dateTo->setEnabled(m_date->currentIndex() > 0);
+    if (fromIndex < 0 || toIndex < 0)
+        dateChosen();
+}
+
+void JournalWindow::dateChosen() {
+    const QDate from = m_date->currentData().toDate();
+    const QDate to = m_dateTo->currentData().toDate();
+    m_dateTo->setEnabled(from.isValid());
+    if (!from.isValid())
+        m_filter.setDateSpan(QDate(), QDate());
+    else
+        m_filter.setDateSpan(from, to.isValid() ? to : from);
 }
 
 void JournalWindow::shownChanged() {
@@ -336,9 +372,15 @@ QString JournalWindow::heading() const {
     QStringList parts{tr("Thermal phenomena: journal")};
     parts.append(m_filter.className().isEmpty() ? tr("All classes")
                                                 : tr("class %1").arg(m_filter.className()));
-    parts.append(m_filter.date().isValid()
-                     ? QLocale().toString(m_filter.date(), QLocale::ShortFormat)
-                     : tr("All dates"));
+    const QDate from = m_filter.dateFrom();
+    const QDate to = m_filter.dateTo();
+    if (!from.isValid())
+        parts.append(tr("All dates"));
+    else if (from == to)
+        parts.append(QLocale().toString(from, QLocale::ShortFormat));
+    else
+        parts.append(QLocale().toString(from, QLocale::ShortFormat) + QStringLiteral(" – ") +
+                     QLocale().toString(to, QLocale::ShortFormat));
     if (!m_filter.pupilSearch().isEmpty())
         parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
     return parts.join(QStringLiteral(", "));

@@ -45,6 +45,7 @@ private:
     void buildMenus();
     void applyScan(const FolderScan& scan);
     void refillChoices();
+    void dateChosen();
     void shownChanged();
     void chooseFolder();
     void chooseCsv();
@@ -60,7 +61,8 @@ private:
     std::unique_ptr<FolderFollower> m_follower;
     QTableView* m_table = nullptr;
     QComboBox* m_class = nullptr;
-    QComboBox* m_date = nullptr;
+    QComboBox* m_date = nullptr;   // the first day shown, or all days
+    QComboBox* m_dateTo = nullptr; // the last day of a span, or the same day
     QLineEdit* m_search = nullptr;
     GradeChart* m_chart = nullptr;
     QLabel* m_count = nullptr;

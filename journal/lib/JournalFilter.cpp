@@ -49,9 +49,18 @@ void JournalFilter::setClassName(const QString& className) {
 }
 
 void JournalFilter::setDate(const QDate& date) {
-    if (date == m_date)
+    setDateSpan(date, date);
+}
+
+void JournalFilter::setDateSpan(const QDate& from, const QDate& to) {
+    // Days picked the wrong way round still mean the days between them.
+    const bool swapped = from.isValid() && to.isValid() && to < from;
+    const QDate first = swapped ? to : from;
+    const QDate last = swapped ? from : to;
+    if (first == m_from && last == m_to)
         return;
-    m_date = date;
+    m_from = first;
+    m_to = last;
     invalidateRowsFilter();
     emit rowsFilterChanged();
 }
@@ -70,7 +79,8 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const ResultRecord& r = m_source->record(sourceRow);
     if (!m_className.isEmpty() && r.className != m_className)
         return false;
-    if (m_date.isValid() && r.when.date() != m_date)
+    const QDate day = r.when.date();
+    if ((m_from.isValid() && day < m_from) || (m_to.isValid() && day > m_to))
         return false;
     return m_search.isEmpty() ||
            FoldedForSearch(r.pupil).contains(m_foldedSearch, Qt::CaseInsensitive);

@@ -6,20 +6,25 @@
 
 class JournalModel;
 
-// What the table shows: one class or all, one day or all, and the pupils whose name holds the
+// What the table shows: one class or all, one day, a span of days (a term, a quarter) or all,
+// and the pupils whose name holds the
 // searched text, in any case and with ё and е as one letter; sorted by any column.
 class JournalFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit JournalFilter(JournalModel* source, QObject* parent = nullptr);
 
-    // An empty class or a null date shows all.
+    // An empty class or a null date shows all; a span's null end leaves it open that way.
     void setClassName(const QString& className);
-    void setDate(const QDate& date);
+    void setDate(const QDate& date); // one day
+    void setDateSpan(const QDate& from, const QDate& to);
     void setPupilSearch(const QString& text);
 
     QString className() const { return m_className; }
-    QDate date() const { return m_date; }
+    // The one day shown; null when all days or a span of several are shown.
+    QDate date() const { return m_from == m_to ? m_from : QDate(); }
+    QDate dateFrom() const { return m_from; }
+    QDate dateTo() const { return m_to; }
     QString pupilSearch() const { return m_search; }
 
 signals:
@@ -36,7 +41,8 @@ protected:
 private:
     JournalModel* m_source;
     QString m_className;
-    QDate m_date;
+    QDate m_from;
+    QDate m_to;
     QString m_search;
     QString m_foldedSearch; // as names are compared with it
     QCollator m_collator;   // names alphabetically, classes with "9" before "10"

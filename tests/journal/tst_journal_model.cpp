@@ -52,6 +52,8 @@ private slots:
     void sortsByValue();
     void filters_data();
     void filters();
+    void aSpanOfDaysShowsEveryDayInIt_data();
+    void aSpanOfDaysShowsEveryDayInIt();
     void searchTakesYoForYe_data();
     void searchTakesYoForYe();
     void appendsNewLines();
@@ -116,6 +118,37 @@ void TestJournalModel::filters() {
     filter.setDate(date);
     filter.setPupilSearch(search);
     QTEST(Column(filter, JournalModel::Pupil), "pupils");
+}
+
+void TestJournalModel::aSpanOfDaysShowsEveryDayInIt_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("pupils");
+    const QStringList all{u"Петров"_s, u"Иванова"_s, u"Петрова"_s, u"Сидоров"_s};
+    QTest::newRow("both days") << QDate(2024, 3, 1) << QDate(2024, 3, 2) << all;
+    QTest::newRow("picked the wrong way round") << QDate(2024, 3, 2) << QDate(2024, 3, 1) << all;
+    QTest::newRow("from the second day on")
+        << QDate(2024, 3, 2) << QDate() << QStringList{u"Иванова"_s, u"Петрова"_s};
+    QTest::newRow("up to the first day")
+        << QDate() << QDate(2024, 3, 1) << QStringList{u"Петров"_s, u"Сидоров"_s};
+    QTest::newRow("a quarter before the lessons")
+        << QDate(2024, 1, 8) << QDate(2024, 2, 29) << QStringList{};
+}
+
+// A term or a quarter: every day from the first to the last, both included.
+void TestJournalModel::aSpanOfDaysShowsEveryDayInIt() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    JournalModel model;
+    model.setRecords(Lesson());
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::Computer);
+    filter.setDateSpan(from, to);
+    QStringList shown = Column(filter, JournalModel::Pupil);
+    QFETCH(QStringList, pupils);
+    shown.sort();
+    pupils.sort();
+    QCOMPARE(shown, pupils);
 }
 
 void TestJournalModel::searchTakesYoForYe_data() {

@@ -27,6 +27,7 @@ class TestJournalWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void theDaysOfferedAreTheChosenClasss();
     void theMenuOpensFromTheKeyboard_data();
     void theMenuOpensFromTheKeyboard();
     void qtsOwnDialogsSpeakTheTeachersLanguage_data();
@@ -452,6 +453,34 @@ void TestJournalWindow::chartDescriptionFollowsTheFilters() {
     w.findChild<QLineEdit*>(u"pupilSearch"_s)->setText(search);
     QFETCH(QString, description);
     QTRY_COMPARE(chart->text(QAccessible::Description), description);
+}
+
+// A day on which the chosen class wrote no test is not offered: picking it would show an empty
+// table. A span of days from the first box to the second is shown whole.
+void TestJournalWindow::theDaysOfferedAreTheChosenClasss() {
+    QVERIFY(WriteLines(m_dir->filePath(u"PC7"_s),
+                       {RussianLine(u"Ученик А (8)"_s, u"2024-3-1 9:5"_s, 22, 8),
+                        RussianLine(u"Ученик Б (9)"_s, u"2024-3-3 9:5"_s, 22, 8),
+                        RussianLine(u"Ученик В (8)"_s, u"2024-3-4 9:5"_s, 22, 8)}));
+    JournalWindow w(m_dir->path());
+    w.show();
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+    auto* from = w.findChild<QComboBox*>(u"dateFilter"_s);
+    auto* to = w.findChild<QComboBox*>(u"dateTo"_s);
+    classes->setCurrentIndex(classes->findData(u"8"_s));
+    QVERIFY(from->findData(QDate(2024, 3, 1)) > 0);
+    QVERIFY(from->findData(QDate(2024, 3, 4)) > 0);
+    QCOMPARE(from->findData(QDate(2024, 3, 3)), -1); // only class 9 wrote on that day
+    QVERIFY(!to->isEnabled());
+    from->setCurrentIndex(from->findData(QDate(2024, 3, 1)));
+    QVERIFY(to->isEnabled());
+    QCOMPARE(w.shownRecords().size(), 2);
+    to->setCurrentIndex(to->findData(QDate(2024, 3, 4)));
+    QCOMPARE(w.shownRecords().size(), 4);
+    // A date box shows a whole date.
+    const QString shown = from->currentText();
+    QVERIFY(from->width() >= from->fontMetrics().horizontalAdvance(shown));
 }
 
 void TestJournalWindow::theMenuOpensFromTheKeyboard_data() {

@@ -100,6 +100,18 @@
 <context>
     <name>JournalWindow</name>
     <message>
+        <source>to:</source>
+        <translation>па:</translation>
+    </message>
+    <message>
+        <source>the same day</source>
+        <translation>той жа дзень</translation>
+    </message>
+    <message>
+        <source>With a later day, the table and the chart show the tests of all the days from the first to this one: a term, a quarter.</source>
+        <translation>З пазнейшым днём табліца і дыяграма паказваюць тэсты ўсіх дзён з першага па гэты: чвэрць, паўгоддзе.</translation>
+    </message>
+    <message>
         <source>Journal — %1</source>
         <translation>Журнал — %1</translation>
     </message>

@@ -100,6 +100,18 @@
 <context>
     <name>JournalWindow</name>
     <message>
+        <source>to:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>the same day</source>
+        <translation>тот же день</translation>
+    </message>
+    <message>
+        <source>With a later day, the table and the chart show the tests of all the days from the first to this one: a term, a quarter.</source>
+        <translation>С более поздним днём таблица и диаграмма показывают тесты всех дней с первого по этот: четверть, полугодие.</translation>
+    </message>
+    <message>
         <source>Journal — %1</source>
         <translation>Журнал — %1</translation>
     </message>
