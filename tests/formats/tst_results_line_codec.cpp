@@ -49,6 +49,8 @@ void ResultsLineCodecTest::readsBackWhatItWrites_data() {
          u"2024-3-1 10:15"_s, 7, 300, 3, u"Ан; балл:5 из 30; бал:5 з 30"_s, u"10"_s},
         {"name that ends like a date", u"Ан 2002-5-7 9:5 (10)"_s, u"2024-12-31 23:59"_s, 27, 599,
          10, u"Ан 2002-5-7 9:5"_s, u"10"_s},
+        {"blanks and a tab around the name, kept as the class list had them", u" Ан А.\t (5)"_s,
+         u"2024-3-1 10:15"_s, 12, 240, 4, u"Ан А."_s, u"5"_s},
         {"class with a full stop and Belarusian letters", u"Ўладзімір Ё. (8.Б)"_s,
          u"2023-11-23 14:30"_s, 0, 45, 1, u"Ўладзімір Ё."_s, u"8.Б"_s},
     };
