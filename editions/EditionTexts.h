@@ -36,7 +36,7 @@ struct EngineTexts {
     // ... or when even that folder refused them: they went to the standard error stream.
     QString keptNotSaved;
 
-    // Results file line pieces.
+    // Results file line pieces, put together and read back by ResultsLineCodec.
     QString resultsScoreLabel;
     QString resultsOf;
     QString resultsTimeLabel;

@@ -5,12 +5,10 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
+#include "LinkTarget.h"
+#include "UntrustedFile.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace RegularFile {
@@ -31,68 +29,15 @@ QString TargetInsideFolder(const QFileInfo& link) {
 
 #ifdef Q_OS_UNIX
 
-namespace {
-
-int OpenNoFollow(const QByteArray& path) {
-    int fd;
-    do
-        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-QByteArray Resolved(const QByteArray& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : QByteArray();
-}
-
-// The stored name's path, as bytes, under the folder's.
-QByteArray StoredPath(const QString& folder, const QByteArray& storedName) {
-    return QFile::encodeName(folder) + '/' + storedName;
-}
-
-// Where a link leads, as bytes, when that is somewhere inside the folder it lies in; empty
-// otherwise. Bytes all the way, so that no name is lost to decoding.
-QByteArray TargetInsideFolder(const QString& folder, const QByteArray& storedName) {
-    const QByteArray target = Resolved(StoredPath(folder, storedName));
-    QByteArray prefix = Resolved(QFile::encodeName(folder));
-    if (target.isEmpty() || prefix.isEmpty())
-        return {};
-    if (!prefix.endsWith('/'))
-        prefix += '/';
-    return target.startsWith(prefix) ? target : QByteArray();
-}
-
-} // namespace
-
 bool OpenForReading(const QString& path, QFile& file) {
     const QFileInfo info(path);
     return OpenForReading(info.path(), QFile::encodeName(info.fileName()), file);
 }
 
+// Class lists and pictures are often links to a shared copy in the same folder; the callers cap
+// the size themselves, each with its own message.
 bool OpenForReading(const QString& folder, const QByteArray& storedName, QFile& file) {
-    int fd = OpenNoFollow(StoredPath(folder, storedName));
-    if (fd < 0 && errno == ELOOP) {
-        // A link: followed only when it stays in the folder. Its resolved path holds no link.
-        const QByteArray target = TargetInsideFolder(folder, storedName);
-        if (target.isEmpty())
-            return false;
-        fd = OpenNoFollow(target);
-    }
-    if (fd < 0)
-        return false;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    // A regular file never makes a read wait, so blocking reads are safe from here on.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
+    return UntrustedFile::open(folder, storedName, true, file) == UntrustedFile::Status::Read;
 }
 
 bool IsOffered(const QString& folder, const QByteArray& storedName) {
@@ -103,7 +48,7 @@ bool IsOffered(const QString& folder, const QByteArray& storedName) {
         return true;
     if (!S_ISLNK(status.st_mode))
         return false;
-    const QByteArray target = TargetInsideFolder(folder, storedName);
+    const QByteArray target = LinkTargetInsideFolder(folder, storedName);
     return !target.isEmpty() && ::stat(target.constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

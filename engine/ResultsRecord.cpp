@@ -1,24 +1,16 @@
 #include "ResultsRecord.h"
 
+#include "ResultsLineCodec.h"
 #include "TestState.h"
 
-QString DateTimeText(const QDateTime& when) {
-    const QDate d = when.date();
-    const QTime t = when.time();
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(d.year())
-        .arg(d.month())
-        .arg(d.day())
-        .arg(t.hour())
-        .arg(t.minute());
-}
+// The results line states the totals as fixed numbers, and the journal takes a line with other
+// totals for something else: a test with other totals needs a new line format first.
+static_assert(TestState::kTotalPoints == ResultsLineCodec::TotalPoints);
+static_assert(TestState::kTimeBudget == ResultsLineCodec::TimeBudget);
 
 QString ResultsLine(const EngineTexts& texts, const TestOutcome& o) {
-    return o.studentName + QLatin1Char(' ') + o.dateTime + texts.resultsScoreLabel +
-           QString::number(o.score) + texts.resultsOf + QString::number(TestState::kTotalPoints) +
-           texts.resultsTimeLabel + QString::number(o.timeUsed) + texts.resultsOf +
-           QString::number(TestState::kTimeBudget) + texts.resultsGradeLabel +
-           QString::number(o.grade);
+    return ResultsLineCodec::format(texts,
+                                    {o.studentName, o.dateTime, o.score, o.timeUsed, o.grade});
 }
 
 QString GradeMessage(const EngineTexts& texts, const TestOutcome& o) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DateTimeText.h"
 #include "EditionTexts.h"
 
-#include <QDateTime>
 #include <QString>
 
 // The texts written when a test ends: the results file line, the grade message and the
@@ -17,9 +17,7 @@ struct TestOutcome {
     int grade = 0;
 };
 
-// Year-month-day hour:minute, every number without leading zeros: "2002-5-7 9:5".
-QString DateTimeText(const QDateTime& when);
-
+// The line as ResultsLineCodec writes it.
 QString ResultsLine(const EngineTexts& texts, const TestOutcome& outcome);
 QString GradeMessage(const EngineTexts& texts, const TestOutcome& outcome);
 QString SummaryLine(const EngineTexts& texts, const TestOutcome& outcome);

@@ -140,8 +140,10 @@ ResultsFolder::FileState ResultsFolder::look(const QString& name, const FileStat
         state.contents = ResultsFile(name);
         LineSplitter lines(ResultsFile::LineCap,
                            [&state](const TextLine& line) { state.contents.addLine(line); });
-        state.status = UntrustedFile::read(filePath, m_readCap,
-                                           [&lines](QByteArrayView chunk) { lines.feed(chunk); });
+        // The program never writes its results through a link, so a link is never read as one.
+        state.status =
+            UntrustedFile::read(filePath, {.sizeCap = m_readCap, .followLinkInFolder = false},
+                                [&lines](QByteArrayView chunk) { lines.feed(chunk); });
         // A line that goes on beyond the read cap is not the file's last line.
         if (state.status == UntrustedFile::Status::Read)
             lines.finish();

@@ -7,11 +7,10 @@
 
 #include <optional>
 
-// Reads one results line of the Russian or the Belarusian edition, without its line end:
-//   <pupil> (<class>) <Y-M-D H:M>; балл:<score> из 30; время:<seconds> из 600; оценка:<grade>
-// It reads from the right end, because the pupil's name may hold anything, brackets included.
-// Anything that does not match exactly gives no result, and whyNot, when given, says what it
-// lacks; the computer and line are the caller's.
+// Reads one results line of the Russian or the Belarusian edition, without its line end, as
+// ResultsLineCodec defines it, into the journal's record. Anything that does not match exactly
+// gives no result, and whyNot, when given, says what it lacks; the computer and line are the
+// caller's.
 class ResultsLineParser {
 public:
     static std::optional<ResultRecord> parse(QStringView line, StrayLine::Reason* whyNot = nullptr);

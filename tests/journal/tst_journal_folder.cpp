@@ -154,7 +154,7 @@ void TestJournalFolder::capsTheSize() {
     QFETCH(int, extraBytes);
     QVERIFY(WriteBytes(dir.filePath(u"PC1"_s), line + QByteArray(extraBytes, '\n')));
     QByteArray bytes;
-    const auto status = UntrustedFile::read(dir.filePath(u"PC1"_s), line.size(),
+    const auto status = UntrustedFile::read(dir.filePath(u"PC1"_s), {.sizeCap = line.size()},
                                             [&](QByteArrayView chunk) { bytes += chunk; });
     QTEST(status, "status");
     // What lies within the cap is handed on either way.
