@@ -72,8 +72,12 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
         return false;
     if (m_date.isValid() && r.when.date() != m_date)
         return false;
+    return acceptsPupil(r.pupil);
+}
+
+bool JournalFilter::acceptsPupil(const QString& pupil) const {
     return m_search.isEmpty() ||
-           FoldedForSearch(r.pupil).contains(m_foldedSearch, Qt::CaseInsensitive);
+           FoldedForSearch(pupil).contains(m_foldedSearch, Qt::CaseInsensitive);
 }
 
 bool JournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {

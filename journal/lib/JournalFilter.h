@@ -21,6 +21,8 @@ public:
     QString className() const { return m_className; }
     QDate date() const { return m_date; }
     QString pupilSearch() const { return m_search; }
+    // Whether the search lets this name through, for the pupils of a class list with no row.
+    bool acceptsPupil(const QString& pupil) const;
 
 signals:
     // The class, the date or the search changed what the table shows, as opposed to new rows
