@@ -29,14 +29,13 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QStr
 }
 
 void WriteHeader(lxw_worksheet* sheet, lxw_format* bold) {
-    const char* const context = "XlsxExport";
     const QString titles[ColumnCount] = {
-        QCoreApplication::translate(context, "Computer"),
-        QCoreApplication::translate(context, "Pupil"),
-        QCoreApplication::translate(context, "Date and time"),
-        QCoreApplication::translate(context, "Score"),
-        QCoreApplication::translate(context, "Grade"),
-        QCoreApplication::translate(context, "Seconds"),
+        QCoreApplication::translate("XlsxExport", "Computer"),
+        QCoreApplication::translate("XlsxExport", "Pupil"),
+        QCoreApplication::translate("XlsxExport", "Date and time"),
+        QCoreApplication::translate("XlsxExport", "Score"),
+        QCoreApplication::translate("XlsxExport", "Grade"),
+        QCoreApplication::translate("XlsxExport", "Seconds"),
     };
     for (int c = 0; c < ColumnCount; ++c)
         WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);

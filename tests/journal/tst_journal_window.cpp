@@ -42,6 +42,8 @@ private slots:
     void savedCsvRunsNoFormula();
     void exportsWhatTheTableShows_data();
     void exportsWhatTheTableShows();
+    void workbookSpeaksTheTeachersLanguage_data();
+    void workbookSpeaksTheTeachersLanguage();
     void neverWritesTheWorkingFolder();
     void exportsPdf();
     void opensAnotherFolder();
@@ -248,6 +250,34 @@ void TestJournalWindow::exportsWhatTheTableShows() {
     QFETCH(int, results);
     QCOMPARE(w.statusBar()->currentMessage(),
              u"Spreadsheet saved: %1 results in %2"_s.arg(results).arg(path));
+}
+
+void TestJournalWindow::workbookSpeaksTheTeachersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << u"ru"_s;
+    QTest::newRow("Belarusian") << u"be"_s;
+}
+
+// The header and the word for an absent pupil, and the status line, in the teacher's language.
+void TestJournalWindow::workbookSpeaksTheTeachersLanguage() {
+    QFETCH(QString, language);
+    const JournalLanguage texts(language);
+    QVERIFY(texts.loaded());
+    QVERIFY(WriteLines(m_dir->filePath(u"9.kl"_s), {u"Кузнецов К."_s}));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.xlsx"_s);
+    QVERIFY(w.saveXlsx(path));
+    const XlsxReading::Sheet sheet = XlsxReading::Read(path).sheets.value(0);
+    QCOMPARE(sheet.name, u"9"_s);
+    QCOMPARE(sheet.text(u"B2"_s), u"Кузнецов К."_s);
+    for (const QString& ref : {u"A1"_s, u"B1"_s, u"C1"_s, u"D1"_s, u"E1"_s, u"F1"_s, u"E2"_s}) {
+        const QString text = sheet.text(ref);
+        QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(ref + u": "_s + text));
+    }
+    const QString message = w.statusBar()->currentMessage();
+    QVERIFY2(ReadsIn(language, message.left(message.indexOf(u'/'))), qPrintable(message));
 }
 
 void TestJournalWindow::neverWritesTheWorkingFolder() {
