@@ -28,6 +28,9 @@ bool NeedsWindow(int argc, char* argv[]) {
             if (std::strcmp(argv[i], option) == 0)
                 return false;
         }
+        // The file may come in the same argument, as QCommandLineParser also takes it.
+        if (std::strncmp(argv[i], "--xlsx=", 7) == 0)
+            return false;
     }
     return true;
 }

@@ -129,8 +129,10 @@ void TestJournalCli::unreadableFolder() {
 
 void TestJournalCli::writesXlsx_data() {
     QTest::addColumn<bool>("folderGiven");
-    QTest::newRow("folder argument") << true;
-    QTest::newRow("current folder") << false;
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("folder argument") << true << false;
+    QTest::newRow("current folder") << false << false;
+    QTest::newRow("--xlsx=FILE in one argument") << true << true;
 }
 
 // No display, nothing on standard output, and the workbook in the file named, with the class
@@ -142,8 +144,11 @@ void TestJournalCli::writesXlsx() {
                        {RussianLine(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, 22, 8, 431)}));
     const QString workbook = out.filePath(u"j.xlsx"_s);
     QFETCH(bool, folderGiven);
-    const Run run = folderGiven ? Journal({u"--xlsx"_s, workbook, dir.path()})
-                                : Journal({u"--xlsx"_s, workbook}, dir.path());
+    QFETCH(bool, joined);
+    const QStringList option =
+        joined ? QStringList{u"--xlsx="_s + workbook} : QStringList{u"--xlsx"_s, workbook};
+    const Run run =
+        folderGiven ? Journal(option + QStringList{dir.path()}) : Journal(option, dir.path());
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.isEmpty(), run.err.constData());
