@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -20,9 +21,17 @@ enum Column { Computer, Pupil, When, Score, Grade, Seconds, ColumnCount };
 // A cell holds at most 32 767 characters; libxlsxwriter leaves a longer text out altogether.
 constexpr qsizetype MaxCellText = 32767;
 
+// A spreadsheet reads "_x0041_" in a cell's text as the character U+0041, the way the file
+// format writes control characters; libxlsxwriter escapes those but not such a text itself. Its
+// underscore written as "_x005F_" keeps a name like "A_x0041_B" as it is.
+QString EscapedLikeControl(QString text) {
+    static const QRegularExpression escape(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    return text.replace(escape, QStringLiteral("_x005F_\\1"));
+}
+
 void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
                lxw_format* format = nullptr) {
-    QString cut = text.left(MaxCellText);
+    QString cut = EscapedLikeControl(text.left(MaxCellText));
     if (!cut.isEmpty() && cut.back().isHighSurrogate())
         cut.chop(1);
     worksheet_write_string(sheet, row, column, cut.toUtf8().constData(), format);

@@ -129,6 +129,7 @@ void TestJournalXlsx::textStaysText_data() {
     QTest::newRow("carriage return") << u"\r=1+1"_s;
     QTest::newRow("number-like") << u"42"_s;
     QTest::newRow("cyrillic with ё") << u"Ковалёва Ёлка"_s;
+    QTest::newRow("like an escaped character") << u"A_x0041_B_x00_"_s;
     QTest::newRow("markup") << u"<b>Ан</b> & \"Ли\""_s;
 }
 
