@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 #include <xlsxwriter.h>
 
@@ -131,10 +132,13 @@ bool write(const QString& path, const QList<ClassSheet>& sheets) {
     if (std::rename(QFile::encodeName(partial.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0)
         return false;
-    // The file is the teacher's now, with the permissions a new file of theirs gets.
     partial.setAutoRemove(false);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                               QFile::ReadOther);
+    // The partial file was made for the owner alone; the workbook gets what any new file of the
+    // teacher's gets, which their umask decides: grades are not for every account to read unless
+    // the teacher has it so.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
     return true;
 }
 

@@ -246,8 +246,15 @@ void TestJournalXlsx::replacesOnlyWhenWhole() {
     QVERIFY(targetIsFolder ? QDir(out.path()).mkdir(u"j.xlsx"_s) : WriteBytes(xlsx, "earlier"));
     QCOMPARE(XlsxExport::write(xlsx, {ClassSheet{u"8"_s, {}}}), !targetIsFolder);
     QCOMPARE(QFileInfo(xlsx).isDir(), targetIsFolder);
-    if (!targetIsFolder)
+    if (!targetIsFolder) {
         QCOMPARE(XlsxReading::Read(xlsx).sheets.value(0).name, u"8"_s);
+        // Readable as the teacher's other new files are, not only by the owner.
+        const mode_t mask = ::umask(022);
+        QVERIFY(XlsxExport::write(xlsx, {}));
+        ::umask(mask);
+        QCOMPARE(QFileInfo(xlsx).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                 QFile::ReadOther);
+    }
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"j.xlsx"_s});
 }
