@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads back a workbook the journal wrote, as a spreadsheet would: the zip's parts through the
+// Reads back a workbook the journal wrote, as a spreadsheet would: the zip's members through the
 // unzip tool, the XML through Qt's reader. Enough of the format to tell a text from a number, a
 // date from a number and a value from a formula.
 
@@ -13,7 +13,7 @@
 
 namespace XlsxReading {
 
-inline QByteArray Part(const QString& xlsx, const QString& member) {
+inline QByteArray Member(const QString& xlsx, const QString& member) {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, member});
     if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
@@ -119,20 +119,21 @@ inline QHash<QString, Cell> Cells(const QByteArray& xml, const QStringList& stri
     return cells;
 }
 
-// The sheets in the workbook's order. The journal's sheets are the parts sheet1.xml,
+// The sheets in the workbook's order. The journal's sheets are the members sheet1.xml,
 // sheet2.xml … in that order, as libxlsxwriter names them.
 inline Workbook Read(const QString& xlsx) {
     Workbook book;
-    const QStringList strings = SharedStrings(Part(xlsx, QStringLiteral("xl/sharedStrings.xml")));
-    book.dateFormats = CellFormats(Part(xlsx, QStringLiteral("xl/styles.xml")));
-    QXmlStreamReader r(Part(xlsx, QStringLiteral("xl/workbook.xml")));
+    const QStringList strings = SharedStrings(Member(xlsx, QStringLiteral("xl/sharedStrings.xml")));
+    book.dateFormats = CellFormats(Member(xlsx, QStringLiteral("xl/styles.xml")));
+    QXmlStreamReader r(Member(xlsx, QStringLiteral("xl/workbook.xml")));
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
             Sheet sheet;
             sheet.name = r.attributes().value(QLatin1String("name")).toString();
             sheet.cells = Cells(
-                Part(xlsx, QStringLiteral("xl/worksheets/sheet%1.xml").arg(book.sheets.size() + 1)),
+                Member(xlsx,
+                       QStringLiteral("xl/worksheets/sheet%1.xml").arg(book.sheets.size() + 1)),
                 strings);
             book.sheets.append(sheet);
         }

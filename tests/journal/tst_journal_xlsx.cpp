@@ -113,7 +113,7 @@ void TestJournalXlsx::numbersAndDates() {
     QCOMPARE(sheet.cells.value(u"B2"_s).type, u"s"_s);
 
     // The header row stays in view and carries the filter.
-    const QByteArray xml = XlsxReading::Part(xlsx, u"xl/worksheets/sheet1.xml"_s);
+    const QByteArray xml = XlsxReading::Member(xlsx, u"xl/worksheets/sheet1.xml"_s);
     QVERIFY(xml.contains("state=\"frozen\""));
     QVERIFY(xml.contains("<autoFilter ref=\"A1:F2\"/>"));
 }
@@ -155,7 +155,7 @@ void TestJournalXlsx::textStaysText() {
         QCOMPARE(c.value, name);
         QVERIFY(!c.formula);
     }
-    QVERIFY(!XlsxReading::Part(xlsx, u"xl/worksheets/sheet1.xml"_s).contains("<f"));
+    QVERIFY(!XlsxReading::Member(xlsx, u"xl/worksheets/sheet1.xml"_s).contains("<f"));
 }
 
 void TestJournalXlsx::untrustedClassLists_data() {
