@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when missing. The
 # end-to-end test plays pupils on Xvfb and on a headless sway (wtype for keys, grim and
 # ImageMagick's import for pictures of the screen); the screen reader test reads the program
-# over the AT-SPI bus with pyatspi.
+# over the AT-SPI bus with pyatspi. The journal's tests read its spreadsheets back with unzip.
 set -euo pipefail
 
 # fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
@@ -13,7 +13,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           lintian appstream help2man
           qt6-wayland sway wtype grim imagemagick
-          dbus at-spi2-core python3-pyatspi qt6-translations-l10n)
+          dbus at-spi2-core python3-pyatspi qt6-translations-l10n
+          libxlsxwriter-dev pkg-config unzip)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,12 @@
 #include "JournalWindow.h"
 
+#include "ClassRosters.h"
 #include "CsvWriter.h"
 #include "GradeChart.h"
 #include "GradeSummary.h"
 #include "JournalPrinter.h"
 #include "StrayLinesDialog.h"
+#include "XlsxExport.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -210,6 +212,7 @@ void JournalWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open folder…"), QKeySequence::Open, this, &JournalWindow::chooseFolder);
     file->addAction(tr("Save as &CSV…"), QKeySequence::Save, this, &JournalWindow::chooseCsv);
+    file->addAction(tr("Export to &spreadsheet (.xlsx)…"), this, &JournalWindow::chooseXlsx);
     file->addAction(tr("&Print…"), QKeySequence::Print, this, &JournalWindow::print);
     file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
     file->addSeparator();
@@ -357,6 +360,26 @@ bool JournalWindow::saveCsv(const QString& path) {
     return true;
 }
 
+bool JournalWindow::saveXlsx(const QString& path) {
+    if (isInWorkingFolder(path))
+        return false;
+    QList<ClassRoster> rosters;
+    for (ClassRoster& roster : ClassRosters::read(m_folder)) {
+        if (!m_filter.className().isEmpty() && roster.className != m_filter.className())
+            continue;
+        roster.pupils.removeIf([this](const QString& p) { return !m_filter.acceptsPupil(p); });
+        rosters.append(roster);
+    }
+    const QList<ResultRecord> shown = shownRecords();
+    if (!XlsxExport::write(path, ClassSheets::arrange(shown, rosters)))
+        return false;
+    statusBar()->showMessage(tr("Spreadsheet saved: %1 results in %2")
+                                 .arg(shown.size())
+                                 .arg(QDir::toNativeSeparators(path)),
+                             SavedMessageMs);
+    return true;
+}
+
 bool JournalWindow::savePdf(const QString& path) {
     if (isInWorkingFolder(path))
         return false;
@@ -412,6 +435,18 @@ void JournalWindow::chooseCsv() {
         QMessageBox::warning(this, windowTitle(),
                              tr("The CSV could not be saved there. The journal does not write "
                                 "into the working folder; choose another folder."));
+}
+
+void JournalWindow::chooseXlsx() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export to spreadsheet"), SaveFolder() + QStringLiteral("/journal.xlsx"),
+        tr("Excel workbooks (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    if (!saveXlsx(path))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The spreadsheet could not be saved there. The journal does not "
+                                "write into the working folder; choose another folder."));
 }
 
 void JournalWindow::choosePdf() {

@@ -34,6 +34,9 @@ public:
     // The rows as the table shows them, in its order.
     QList<ResultRecord> shownRecords() const;
     bool saveCsv(const QString& path);
+    // The shown rows a sheet a class, with the pupils of the shown classes' lists whom the
+    // search lets through and who have no shown row marked absent.
+    bool saveXlsx(const QString& path);
     bool savePdf(const QString& path);
     void showStrayLines();
 
@@ -49,6 +52,7 @@ private:
     void shownChanged();
     void chooseFolder();
     void chooseCsv();
+    void chooseXlsx();
     void choosePdf();
     void print();
     void printTo(QPrinter* printer);

@@ -1,10 +1,11 @@
 // termiko-journal: the teacher's journal of a working folder's results files, or with --csv
-// their CSV on standard output for a script.
+// their CSV on standard output for a script, or with --xlsx their workbook in a file.
 
 #include "CsvCommand.h"
 #include "JournalWindow.h"
 #include "StartFolder.h"
 #include "Translations.h"
+#include "XlsxCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,10 +24,13 @@ namespace {
 bool NeedsWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         for (const char* option :
-             {"--csv", "-h", "--help", "--help-all", "-?", "-v", "--version"}) {
+             {"--csv", "--xlsx", "-h", "--help", "--help-all", "-?", "-v", "--version"}) {
             if (std::strcmp(argv[i], option) == 0)
                 return false;
         }
+        // The file may come in the same argument, as QCommandLineParser also takes it.
+        if (std::strncmp(argv[i], "--xlsx=", 7) == 0)
+            return false;
     }
     return true;
 }
@@ -53,11 +57,18 @@ int main(int argc, char* argv[]) {
         QCoreApplication::translate("main", "Write the CSV of all results of the folder to "
                                             "standard output and exit."));
     parser.addOption(csv);
+    const QCommandLineOption xlsx(
+        QStringLiteral("xlsx"),
+        QCoreApplication::translate("main", "Write the spreadsheet of all results of the folder, "
+                                            "a sheet for each class, to FILE and exit."),
+        QStringLiteral("FILE"));
+    parser.addOption(xlsx);
     parser.addPositionalArgument(
         QStringLiteral("folder"),
-        QCoreApplication::translate("main", "The working folder. By default --csv reads the "
-                                            "current folder, and the window opens the folder it "
-                                            "showed last or asks for one."),
+        QCoreApplication::translate("main",
+                                    "The working folder. By default --csv and --xlsx read the "
+                                    "current folder, and the window opens the folder it "
+                                    "showed last or asks for one."),
         QStringLiteral("[FOLDER]"));
     parser.process(*app);
 
@@ -69,6 +80,15 @@ int main(int argc, char* argv[]) {
         if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
             return CsvCommand::FolderUnreadable;
         return CsvCommand::run(folder, out, err);
+    }
+
+    if (parser.isSet(xlsx)) {
+        if (folder.isEmpty())
+            folder = QStringLiteral(".");
+        QFile err;
+        if (!err.open(stderr, QIODevice::WriteOnly))
+            return XlsxCommand::FolderUnreadable;
+        return XlsxCommand::run(parser.value(xlsx), folder, err);
     }
 
     QSettings settings(QStringLiteral("termiko"), QStringLiteral("termiko-journal"));

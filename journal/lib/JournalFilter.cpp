@@ -82,8 +82,12 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const QDate day = r.when.date();
     if ((m_from.isValid() && day < m_from) || (m_to.isValid() && day > m_to))
         return false;
+    return acceptsPupil(r.pupil);
+}
+
+bool JournalFilter::acceptsPupil(const QString& pupil) const {
     return m_search.isEmpty() ||
-           FoldedForSearch(r.pupil).contains(m_foldedSearch, Qt::CaseInsensitive);
+           FoldedForSearch(pupil).contains(m_foldedSearch, Qt::CaseInsensitive);
 }
 
 bool JournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -26,6 +26,8 @@ public:
     QDate dateFrom() const { return m_from; }
     QDate dateTo() const { return m_to; }
     QString pupilSearch() const { return m_search; }
+    // Whether the search lets this name through, for the pupils of a class list with no row.
+    bool acceptsPupil(const QString& pupil) const;
 
 signals:
     // The class, the date or the search changed what the table shows, as opposed to new rows

@@ -1,7 +1,9 @@
-// `termiko-journal --csv`, run as a script would run it: no window, no display needed, the CSV on
-// standard output, stray lines on standard error, and an exit status to act on.
+// `termiko-journal --csv` and `--xlsx`, run as a script would run them: no window, no display
+// needed, the CSV on standard output or the workbook in its file, stray lines on standard error,
+// and an exit status to act on.
 
 #include "JournalFixture.h"
+#include "XlsxReading.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +49,9 @@ private slots:
     void readsEveryResultsFile();
     void unreadableFolder_data();
     void unreadableFolder();
+    void writesXlsx_data();
+    void writesXlsx();
+    void xlsxNotIntoWorkingFolder();
     void helpAndVersion_data();
     void helpAndVersion();
 };
@@ -101,24 +106,75 @@ void TestJournalCli::readsEveryResultsFile() {
 
 void TestJournalCli::unreadableFolder_data() {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("missing") << u"missing"_s;
-    QTest::newRow("a file, not a folder") << u"PC1"_s;
+    QTest::addColumn<bool>("xlsx");
+    QTest::newRow("csv, missing") << u"missing"_s << false;
+    QTest::newRow("csv, a file, not a folder") << u"PC1"_s << false;
+    QTest::newRow("xlsx, missing") << u"missing"_s << true;
+    QTest::newRow("xlsx, a file, not a folder") << u"PC1"_s << true;
 }
 
 void TestJournalCli::unreadableFolder() {
-    QTemporaryDir dir;
+    QTemporaryDir dir, out;
     QVERIFY(WriteLines(dir.filePath(u"PC1"_s), {u"x"_s}));
     QFETCH(QString, folder);
-    const Run run = Journal({u"--csv"_s, dir.filePath(folder)});
+    QFETCH(bool, xlsx);
+    const QString workbook = out.filePath(u"j.xlsx"_s);
+    const Run run = xlsx ? Journal({u"--xlsx"_s, workbook, dir.filePath(folder)})
+                         : Journal({u"--csv"_s, dir.filePath(folder)});
     QCOMPARE(run.status, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.contains(QFile::encodeName(dir.filePath(folder))));
+    QVERIFY(!QFile::exists(workbook));
+}
+
+void TestJournalCli::writesXlsx_data() {
+    QTest::addColumn<bool>("folderGiven");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("folder argument") << true << false;
+    QTest::newRow("current folder") << false << false;
+    QTest::newRow("--xlsx=FILE in one argument") << true << true;
+}
+
+// No display, nothing on standard output, and the workbook in the file named, with the class
+// list's pupil who took no test.
+void TestJournalCli::writesXlsx() {
+    QTemporaryDir dir, out;
+    QVERIFY(WriteLines(dir.filePath(u"8.kl"_s), {u"Ан"_s, u"Петров П."_s}));
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s),
+                       {RussianLine(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, 22, 8, 431)}));
+    const QString workbook = out.filePath(u"j.xlsx"_s);
+    QFETCH(bool, folderGiven);
+    QFETCH(bool, joined);
+    const QStringList option =
+        joined ? QStringList{u"--xlsx="_s + workbook} : QStringList{u"--xlsx"_s, workbook};
+    const Run run =
+        folderGiven ? Journal(option + QStringList{dir.path()}) : Journal(option, dir.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const XlsxReading::Workbook book = XlsxReading::Read(workbook);
+    QCOMPARE(book.sheets.size(), 1);
+    QCOMPARE(book.sheets.first().text(u"B2"_s), u"Ан"_s);
+    QCOMPARE(book.sheets.first().text(u"B3"_s), u"Петров П."_s);
+    QCOMPARE(book.sheets.first().text(u"F3"_s), u"431"_s);
+}
+
+// The journal only reads the working folder, even when a script asks it to write there.
+void TestJournalCli::xlsxNotIntoWorkingFolder() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s),
+                       {RussianLine(u"Ан (8)"_s, u"2024-3-1 9:5"_s, 22, 8, 431)}));
+    const Run run = Journal({u"--xlsx"_s, dir.filePath(u"j.xlsx"_s), dir.path()});
+    QCOMPARE(run.status, 1);
+    QVERIFY(!run.err.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"PC1"_s});
 }
 
 void TestJournalCli::helpAndVersion_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("mentions");
-    QTest::newRow("help") << u"--help"_s << QByteArray("--csv");
+    QTest::newRow("help, csv") << u"--help"_s << QByteArray("--csv");
+    QTest::newRow("help, xlsx") << u"--help"_s << QByteArray("--xlsx <FILE>");
     QTest::newRow("version") << u"--version"_s << QByteArray("termiko-journal");
 }
 

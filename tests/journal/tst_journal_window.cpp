@@ -5,6 +5,7 @@
 #include "JournalLanguage.h"
 #include "JournalWindow.h"
 #include "Translations.h"
+#include "XlsxReading.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,6 +41,10 @@ private slots:
     void listsEveryFileWithoutResults();
     void savesWhatTheTableShows();
     void savedCsvRunsNoFormula();
+    void exportsWhatTheTableShows_data();
+    void exportsWhatTheTableShows();
+    void workbookSpeaksTheTeachersLanguage_data();
+    void workbookSpeaksTheTeachersLanguage();
     void neverWritesTheWorkingFolder();
     void exportsPdf();
     void opensAnotherFolder();
@@ -198,11 +203,90 @@ void TestJournalWindow::savedCsvRunsNoFormula() {
         f.readAll().contains("PC2,\"'=HYPERLINK(\"\"http://x\"\")\",'-1,2024-03-03 09:00,-2,0,"));
 }
 
+void TestJournalWindow::exportsWhatTheTableShows_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<QStringList>("rows"); // "sheet|pupil|grade" in the workbook's order
+    QTest::newRow("everything") << QString() << QDate() << QString() << 3
+                                << QStringList{u"8|Сидоров С.|10"_s, u"8|Кузнецов К.|absent"_s,
+                                               u"8|Петров П.|8"_s, u"9|Иванова А.|1"_s};
+    QTest::newRow("one class") << u"9"_s << QDate() << QString() << 1
+                               << QStringList{u"9|Иванова А.|1"_s};
+    QTest::newRow("one day: the others of the list absent")
+        << QString() << QDate(2024, 3, 2) << QString() << 1
+        << QStringList{u"8|Сидоров С.|10"_s, u"8|Кузнецов К.|absent"_s, u"8|Петров П.|absent"_s,
+                       u"9|Иванова А.|absent"_s};
+    QTest::newRow("a search: only the pupils it finds")
+        << u"8"_s << QDate() << u"кузн"_s << 0 << QStringList{u"8|Кузнецов К.|absent"_s};
+}
+
+// The workbook holds what the table shows: the class, the day and the search narrow both the
+// results and the class lists' pupils marked absent.
+void TestJournalWindow::exportsWhatTheTableShows() {
+    QVERIFY(WriteLines(m_dir->filePath(u"8.kl"_s),
+                       {u"Сидоров С."_s, u"Кузнецов К."_s, u"Петров П."_s}));
+    QVERIFY(WriteLines(m_dir->filePath(u"9.kl"_s), {u"Иванова А."_s}));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QFETCH(QString, className);
+    QFETCH(QDate, date);
+    QFETCH(QString, search);
+    w.filter().setClassName(className);
+    w.filter().setDate(date);
+    w.filter().setPupilSearch(search);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.xlsx"_s);
+    QVERIFY(w.saveXlsx(path));
+
+    QStringList written;
+    for (const XlsxReading::Sheet& sheet : XlsxReading::Read(path).sheets) {
+        for (int row = 2; sheet.cells.contains(u"B%1"_s.arg(row)); ++row)
+            written.append(sheet.name + u'|' + sheet.text(u"B%1"_s.arg(row)) + u'|' +
+                           sheet.text(u"E%1"_s.arg(row)));
+    }
+    QFETCH(QStringList, rows);
+    QCOMPARE(written, rows);
+    QFETCH(int, results);
+    QCOMPARE(w.statusBar()->currentMessage(),
+             u"Spreadsheet saved: %1 results in %2"_s.arg(results).arg(path));
+}
+
+void TestJournalWindow::workbookSpeaksTheTeachersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << u"ru"_s;
+    QTest::newRow("Belarusian") << u"be"_s;
+}
+
+// The header and the word for an absent pupil, and the status line, in the teacher's language.
+void TestJournalWindow::workbookSpeaksTheTeachersLanguage() {
+    QFETCH(QString, language);
+    const JournalLanguage texts(language);
+    QVERIFY(texts.loaded());
+    QVERIFY(WriteLines(m_dir->filePath(u"9.kl"_s), {u"Кузнецов К."_s}));
+    JournalWindow w(m_dir->path());
+    QTRY_COMPARE(w.model().rowCount(), 3);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(u"journal.xlsx"_s);
+    QVERIFY(w.saveXlsx(path));
+    const XlsxReading::Sheet sheet = XlsxReading::Read(path).sheets.value(0);
+    QCOMPARE(sheet.name, u"9"_s);
+    QCOMPARE(sheet.text(u"B2"_s), u"Кузнецов К."_s);
+    for (const QString& ref : {u"A1"_s, u"B1"_s, u"C1"_s, u"D1"_s, u"E1"_s, u"F1"_s, u"E2"_s}) {
+        const QString text = sheet.text(ref);
+        QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(ref + u": "_s + text));
+    }
+    const QString message = w.statusBar()->currentMessage();
+    QVERIFY2(ReadsIn(language, message.left(message.indexOf(u'/'))), qPrintable(message));
+}
+
 void TestJournalWindow::neverWritesTheWorkingFolder() {
     JournalWindow w(m_dir->path());
     QTRY_COMPARE(w.model().rowCount(), 3);
     QVERIFY(!w.saveCsv(m_dir->filePath(u"journal.csv"_s)));
     QVERIFY(!w.savePdf(m_dir->filePath(u"journal.pdf"_s)));
+    QVERIFY(!w.saveXlsx(m_dir->filePath(u"journal.xlsx"_s)));
     QVERIFY(w.statusBar()->currentMessage().isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{u"PC1"_s, u"PC2"_s}));
 }

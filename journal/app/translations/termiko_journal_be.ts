@@ -247,6 +247,26 @@
         <source>Lists the lines that are not results and the files that gave no results.</source>
         <translation>Паказвае радкі, якія не з&apos;яўляюцца вынікамі, і файлы, якія не далі вынікаў.</translation>
     </message>
+    <message>
+        <source>Export to &amp;spreadsheet (.xlsx)…</source>
+        <translation>Экспарт у &amp;электронную табліцу (.xlsx)…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet saved: %1 results in %2</source>
+        <translation>Табліца захавана: вынікаў %1, файл %2</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Экспарт у электронную табліцу</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Кнігі Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не атрымалася захаваць табліцу туды. Журнал не піша ў працоўную тэчку; выберыце іншую тэчку.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -374,6 +394,58 @@
     </message>
 </context>
 <context>
+    <name>XlsxCommand</name>
+    <message>
+        <source>%1: the folder cannot be read
+</source>
+        <translation>%1: тэчку немагчыма прачытаць
+</translation>
+    </message>
+    <message>
+        <source>%1: the journal does not write into the working folder
+</source>
+        <translation>%1: журнал не піша ў працоўную тэчку
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written
+</source>
+        <translation>%1: немагчыма запісаць
+</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <source>absent</source>
+        <translation>адсутнічае</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Камп&apos;ютар</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Вучань</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Балы</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Адзнака</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>The teacher&apos;s journal: the results of every classroom computer in one table.</source>
@@ -384,12 +456,16 @@
         <translation>Вывесці CSV усіх вынікаў тэчкі на стандартны вывад і завяршыць работу.</translation>
     </message>
     <message>
-        <source>The working folder. By default --csv reads the current folder, and the window opens the folder it showed last or asks for one.</source>
-        <translation>Працоўная тэчка. Па змаўчанні --csv чытае бягучую тэчку, а акно адкрывае тэчку, паказаную ў мінулы раз, або пытаецца яе.</translation>
-    </message>
-    <message>
         <source>Choose the working folder</source>
         <translation>Выберыце працоўную тэчку</translation>
+    </message>
+    <message>
+        <source>Write the spreadsheet of all results of the folder, a sheet for each class, to FILE and exit.</source>
+        <translation>Запісаць электронную табліцу ўсіх вынікаў тэчкі, па лісце на клас, у ФАЙЛ і завяршыць работу.</translation>
+    </message>
+    <message>
+        <source>The working folder. By default --csv and --xlsx read the current folder, and the window opens the folder it showed last or asks for one.</source>
+        <translation>Працоўная тэчка. Па змаўчанні --csv і --xlsx чытаюць бягучую тэчку, а акно адкрывае тэчку, паказаную ў мінулы раз, або пытаецца яе.</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,26 @@
         <source>Lists the lines that are not results and the files that gave no results.</source>
         <translation>Показывает строки, которые не являются результатами, и файлы, не давшие результатов.</translation>
     </message>
+    <message>
+        <source>Export to &amp;spreadsheet (.xlsx)…</source>
+        <translation>Экспорт в &amp;электронную таблицу (.xlsx)…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet saved: %1 results in %2</source>
+        <translation>Таблица сохранена: результатов %1, файл %2</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Книги Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The spreadsheet could not be saved there. The journal does not write into the working folder; choose another folder.</source>
+        <translation>Не удалось сохранить таблицу туда. Журнал не пишет в рабочую папку; выберите другую папку.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -374,6 +394,58 @@
     </message>
 </context>
 <context>
+    <name>XlsxCommand</name>
+    <message>
+        <source>%1: the folder cannot be read
+</source>
+        <translation>%1: папку нельзя прочитать
+</translation>
+    </message>
+    <message>
+        <source>%1: the journal does not write into the working folder
+</source>
+        <translation>%1: журнал не пишет в рабочую папку
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written
+</source>
+        <translation>%1: не удаётся записать
+</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxExport</name>
+    <message>
+        <source>absent</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>The teacher&apos;s journal: the results of every classroom computer in one table.</source>
@@ -384,12 +456,16 @@
         <translation>Вывести CSV всех результатов папки на стандартный вывод и завершить работу.</translation>
     </message>
     <message>
-        <source>The working folder. By default --csv reads the current folder, and the window opens the folder it showed last or asks for one.</source>
-        <translation>Рабочая папка. По умолчанию --csv читает текущую папку, а окно открывает папку, показанную в прошлый раз, или спрашивает её.</translation>
-    </message>
-    <message>
         <source>Choose the working folder</source>
         <translation>Выберите рабочую папку</translation>
+    </message>
+    <message>
+        <source>Write the spreadsheet of all results of the folder, a sheet for each class, to FILE and exit.</source>
+        <translation>Записать электронную таблицу всех результатов папки, по листу на класс, в ФАЙЛ и завершить работу.</translation>
+    </message>
+    <message>
+        <source>The working folder. By default --csv and --xlsx read the current folder, and the window opens the folder it showed last or asks for one.</source>
+        <translation>Рабочая папка. По умолчанию --csv и --xlsx читают текущую папку, а окно открывает папку, показанную в прошлый раз, или спрашивает её.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,145 @@
+#include "XlsxExport.h"
+
+#include "SheetNames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include <xlsxwriter.h>
+
+namespace XlsxExport {
+
+namespace {
+
+enum Column { Computer, Pupil, When, Score, Grade, Seconds, ColumnCount };
+
+// A cell holds at most 32 767 characters; libxlsxwriter leaves a longer text out altogether.
+constexpr qsizetype MaxCellText = 32767;
+
+// A spreadsheet reads "_x0041_" in a cell's text as the character U+0041, the way the file
+// format writes control characters; libxlsxwriter escapes those but not such a text itself. Its
+// underscore written as "_x005F_" keeps a name like "A_x0041_B" as it is.
+QString EscapedLikeControl(QString text) {
+    static const QRegularExpression escape(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    return text.replace(escape, QStringLiteral("_x005F_\\1"));
+}
+
+void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
+               lxw_format* format = nullptr) {
+    QString cut = EscapedLikeControl(text.left(MaxCellText));
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    worksheet_write_string(sheet, row, column, cut.toUtf8().constData(), format);
+}
+
+void WriteHeader(lxw_worksheet* sheet, lxw_format* bold) {
+    const QString titles[ColumnCount] = {
+        QCoreApplication::translate("XlsxExport", "Computer"),
+        QCoreApplication::translate("XlsxExport", "Pupil"),
+        QCoreApplication::translate("XlsxExport", "Date and time"),
+        QCoreApplication::translate("XlsxExport", "Score"),
+        QCoreApplication::translate("XlsxExport", "Grade"),
+        QCoreApplication::translate("XlsxExport", "Seconds"),
+    };
+    for (int c = 0; c < ColumnCount; ++c)
+        WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);
+}
+
+void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const SheetRow& r, lxw_format* dateTime,
+              const QString& absent) {
+    WriteText(sheet, row, Pupil, r.pupil);
+    if (r.absent) {
+        WriteText(sheet, row, Grade, absent);
+        return;
+    }
+    WriteText(sheet, row, Computer, r.record.computer);
+    const QDate d = r.record.when.date();
+    const QTime t = r.record.when.time();
+    // Spreadsheet dates start in 1900; a date before that, or none, stays out of the cell rather
+    // than become a wrong number.
+    if (d.isValid() && d.year() >= 1900 && d.year() <= 9999) {
+        lxw_datetime when{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+        worksheet_write_datetime(sheet, row, When, &when, dateTime);
+    }
+    worksheet_write_number(sheet, row, Score, r.record.score, nullptr);
+    worksheet_write_number(sheet, row, Grade, r.record.grade, nullptr);
+    worksheet_write_number(sheet, row, Seconds, r.record.seconds, nullptr);
+}
+
+void SetWidths(lxw_worksheet* sheet) {
+    worksheet_set_column(sheet, Computer, Computer, 14, nullptr);
+    worksheet_set_column(sheet, Pupil, Pupil, 32, nullptr);
+    worksheet_set_column(sheet, When, When, 17, nullptr);
+    worksheet_set_column(sheet, Score, Seconds, 9, nullptr);
+}
+
+} // namespace
+
+bool write(const QString& path, const QList<ClassSheet>& sheets) {
+    // Written beside the target and renamed over it only when whole, so that a failed export
+    // leaves the teacher's earlier file as it was. The partial file is made new, with a name no
+    // one could have put a link under beforehand.
+    QTemporaryFile partial(QFileInfo(path).absolutePath() +
+                           QStringLiteral("/.journal-XXXXXX.xlsx"));
+    if (!partial.open())
+        return false;
+    partial.close();
+    lxw_workbook* book = workbook_new(QFile::encodeName(partial.fileName()).constData());
+    if (!book)
+        return false;
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* dateTime = workbook_add_format(book);
+    format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
+    const QString absent = QCoreApplication::translate("XlsxExport", "absent");
+
+    QStringList classes;
+    for (const ClassSheet& s : sheets)
+        classes.append(s.className);
+    const QStringList names = SheetNames::make(classes);
+    bool whole = true;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, names.at(i).toUtf8().constData());
+        if (!sheet) {
+            whole = false;
+            break;
+        }
+        WriteHeader(sheet, bold);
+        const QList<SheetRow>& rows = sheets.at(i).rows;
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            WriteRow(sheet, lxw_row_t(r + 1), rows.at(r), dateTime, absent);
+        SetWidths(sheet);
+        worksheet_freeze_panes(sheet, 1, 0);
+        worksheet_autofilter(sheet, 0, 0, lxw_row_t(rows.size()), ColumnCount - 1);
+    }
+    // A workbook with no sheet is no file a spreadsheet opens: an empty journal gives one sheet
+    // with the header alone.
+    if (whole && sheets.isEmpty()) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        WriteHeader(sheet, bold);
+        SetWidths(sheet);
+        worksheet_freeze_panes(sheet, 1, 0);
+    }
+    whole = workbook_close(book) == LXW_NO_ERROR && whole;
+    if (!whole)
+        return false;
+    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return false;
+    partial.setAutoRemove(false);
+    // The partial file was made for the owner alone; the workbook gets what any new file of the
+    // teacher's gets, which their umask decides: grades are not for every account to read unless
+    // the teacher has it so.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+    return true;
+}
+
+} // namespace XlsxExport

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ClassSheets.h"
+
+#include <QList>
+#include <QString>
+
+// The journal as a workbook for the teacher: a sheet a class in the order given, each with a
+// bold header row that stays in view, an autofilter and readable widths. The columns are the
+// computer, the pupil, the date and time as a spreadsheet date, the score, the grade and the
+// seconds as numbers; an absent pupil has the word for it in the grade column. Every text is a
+// text cell, whatever it starts with: a name such as "=HYPERLINK(…)" is never a formula.
+namespace XlsxExport {
+
+// False when the file could not be written; a half-written file is not left behind.
+bool write(const QString& path, const QList<ClassSheet>& sheets);
+
+} // namespace XlsxExport
