@@ -6,6 +6,7 @@ EDITION ...). Each program is started in a working folder of its own with one cl
 go in with xdotool, and at every step the object that has the focus is read as a screen reader
 reads it: its role, its name, what it sits in, the task text, the graph's description, the F2
 status and the grade message. Exits non-zero at the first thing a blind pupil would not hear.
+With READER_DEBUG=1 in the environment it prints every focus event as it comes.
 """
 
 import os
