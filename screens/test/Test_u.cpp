@@ -446,16 +446,21 @@ void TTest::NameForScreenReaders() {
 void TTest::NameStatus() {
     const QString task =
         AccessibleText::TaskOfTasks(texts_, Edit2->text().toInt(), TestState::kSlots);
-    const QString time = AccessibleText::TimeLeft(texts_, Edit1->text().toInt());
     const QString score =
         AccessibleText::ScoreOf(texts_, Edit4->text().toInt(), TestState::kTotalPoints);
     for (QWidget* widget : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(ProgressBar1),
                             static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
         widget->setAccessibleName(task);
-    Edit1->setAccessibleName(time);
-    TrackBar1->setAccessibleName(time);
     Edit4->setAccessibleName(score);
     TrackBar2->setAccessibleName(score);
+    NameTimeLeft();
+}
+
+// Each tick of the countdown renames only the two controls that show the time.
+void TTest::NameTimeLeft() {
+    const QString time = AccessibleText::TimeLeft(texts_, Edit1->text().toInt());
+    Edit1->setAccessibleName(time);
+    TrackBar1->setAccessibleName(time);
 }
 
 void TTest::NameAnswerArea(const TestState& state) {
@@ -645,7 +650,7 @@ void TTest::ShowPupilLabel(const QString& caption) {
 void TTest::ShowTimeLeft(int timeLeft) {
     TrackBar1->setValue(TestState::kTimeBudget - timeLeft);
     Edit1->setText(QString::number(timeLeft));
-    NameStatus();
+    NameTimeLeft();
     if (timeLeft == 60 && isEnabled() && isVisible())
         Speaker->Say(texts_.accessible.oneMinuteLeft);
 }

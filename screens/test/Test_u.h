@@ -96,6 +96,7 @@ private:
     void SetTabOrder();
     void NameForScreenReaders();
     void NameStatus();
+    void NameTimeLeft();
     void NameAnswerArea(const TestState& state);
     // F2 on any control of the answer: the time left, the score and the task, spoken.
     bool StatusKeyPress(QKeyEvent* event);
