@@ -1,5 +1,6 @@
 #include "GradeChart.h"
 
+#include "ChartWords.h"
 #include "CountScale.h"
 
 #include <QAccessible>
@@ -32,17 +33,6 @@ void UseReadableFonts(QChart* chart, QAbstractAxis* axis, const QFont& font) {
     chart->legend()->setFont(font);
 }
 
-// The legend's words for a class, the same in the description that a reader says.
-QString ClassSummary(const ClassGrades& g, const QString& name) {
-    // In one pass: a class named "%2" is a name, not a place for the count.
-    return GradeChart::tr("%1 — tests: %2, mean grade: %3")
-        .arg(name, QString::number(g.tests), QLocale().toString(g.meanGrade, 'f', 1));
-}
-
-QString ClassName(const ClassGrades& g) {
-    return g.className.isEmpty() ? GradeChart::tr("no class") : g.className;
-}
-
 // The bars in words, class by class: the legend's words, then each grade that some test ended
 // with and how many did.
 QString BarsInWords(const QList<ClassGrades>& classes) {
@@ -51,7 +41,7 @@ QString BarsInWords(const QList<ClassGrades>& classes) {
     QStringList sentences;
     for (const ClassGrades& g : classes) {
         // Plain text: a reader says the class name as it is written, markup and all.
-        sentences.append(ClassSummary(g, ClassName(g)) + QLatin1Char('.'));
+        sentences.append(ChartWords::classSummary(g, ChartWords::className(g)) + QLatin1Char('.'));
         for (int grade = 0; grade < ClassGrades::GradeCount; ++grade) {
             const int count = g.counts[std::size_t(grade)];
             if (count > 0)
@@ -78,7 +68,7 @@ GradeChart::GradeChart(QWidget* parent) : QChartView(parent) {
         return true;
     }();
     Q_UNUSED(accessibleAsChart);
-    chart()->setTitle(tr("Grades by class"));
+    chart()->setTitle(ChartWords::title());
     setAccessibleName(chart()->title());
     QFont title = font();
     title.setBold(true);
@@ -104,7 +94,8 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     int highest = 0;
     for (const ClassGrades& g : classes) {
         // Chart labels are rich text; a class name comes from a shared file and is shown as is.
-        auto* set = new QBarSet(ClassSummary(g, ClassName(g).toHtmlEscaped()));
+        auto* set =
+            new QBarSet(ChartWords::classSummary(g, ChartWords::className(g).toHtmlEscaped()));
         for (int count : g.counts) {
             set->append(count);
             highest = qMax(highest, count);
@@ -126,7 +117,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     auto* grades = new QBarCategoryAxis;
     for (int grade = 0; grade < ClassGrades::GradeCount; ++grade)
         grades->append(QString::number(grade));
-    grades->setTitleText(tr("Grade"));
+    grades->setTitleText(ChartWords::gradeAxis());
     UseReadableFonts(c, grades, font());
     c->addAxis(grades, Qt::AlignBottom);
     m_series->attachAxis(grades);
@@ -137,7 +128,7 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     tests->setRange(0, scale.top);
     tests->setTickCount(scale.tickCount());
     tests->setMinorTickCount(0);
-    tests->setTitleText(tr("Tests"));
+    tests->setTitleText(ChartWords::testsAxis());
     UseReadableFonts(c, tests, font());
     c->addAxis(tests, Qt::AlignLeft);
     m_series->attachAxis(tests);

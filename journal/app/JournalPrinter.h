@@ -1,21 +1,25 @@
 #pragma once
 
+#include "GradeSummary.h"
+#include "PageWriter.h"
 #include "ResultRecord.h"
 
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class QPagedPaintDevice;
 
-// The journal on paper or in a PDF: a heading, the grade chart and the table as shown, the
-// table's heading repeated on every page. Drawn directly rather than through a text document,
-// which takes seconds per thousand rows; every text is drawn as plain text.
+// The journal on paper or in a PDF: a heading, the grade chart drawn for the page and the table
+// as shown, the table's heading repeated on every page. Drawn directly rather than through a
+// text document, which takes seconds per thousand rows.
 class JournalPrinter {
 public:
     // Returns the number of pages; `footers`, when given, receives each page's "page N of M".
-    // Margins under 15 mm are widened to 15 mm.
-    static int print(QPagedPaintDevice* device, const QString& heading, const QImage& chart,
-                     const QList<ResultRecord>& records, QStringList* footers = nullptr);
+    static int print(QPagedPaintDevice* device, const QString& heading,
+                     const QList<ClassGrades>& grades, const QList<ResultRecord>& records,
+                     QStringList* footers = nullptr);
+    static int print(const PageSurface& surface, const QString& heading,
+                     const QList<ClassGrades>& grades, const QList<ResultRecord>& records,
+                     QStringList* footers = nullptr);
 };

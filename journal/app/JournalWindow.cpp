@@ -1,7 +1,9 @@
 #include "JournalWindow.h"
 
 #include "ClassRosters.h"
+#include "ClassSheetPrinter.h"
 #include "CsvWriter.h"
+#include "ElidedLabel.h"
 #include "GradeChart.h"
 #include "GradeSummary.h"
 #include "JournalPrinter.h"
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -139,16 +142,19 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
 
     m_count = PlainLabel();
     m_count->setObjectName(QStringLiteral("shownCount"));
-    m_folderState = PlainLabel(tr("Reading the folder…"));
+    m_folderState = new ElidedLabel;
+    m_folderState->setFullText(tr("Reading the folder…"));
     m_folderState->setObjectName(QStringLiteral("folderState"));
     m_strays = new QPushButton;
     m_strays->setObjectName(QStringLiteral("strayLines"));
     m_strays->setFlat(true);
     m_strays->setAccessibleDescription(
         tr("Lists the lines that are not results and the files that gave no results."));
+    // The counts are what the teacher looks for; the folder's path gives way to them.
     statusBar()->addWidget(m_count);
     statusBar()->addWidget(m_strays);
-    statusBar()->addPermanentWidget(m_folderState);
+    statusBar()->addPermanentWidget(m_folderState, 1);
+    m_folderState->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buildMenus();
 
     // The days offered are the chosen class's: a day of another class would show nothing.
@@ -181,7 +187,7 @@ void JournalWindow::openFolder(const QString& folder) {
     m_follower.reset(); // waits for a look in progress at the old folder
     m_folder = folder;
     setWindowTitle(tr("Journal — %1").arg(QFileInfo(folder).fileName()));
-    m_folderState->setText(tr("Reading the folder…"));
+    m_folderState->setFullText(tr("Reading the folder…"));
     m_model.setRecords({});
     m_strayLines.clear();
     m_strayCount = 0;
@@ -214,6 +220,8 @@ void JournalWindow::buildMenus() {
     file->addAction(tr("Save as &CSV…"), QKeySequence::Save, this, &JournalWindow::chooseCsv);
     file->addAction(tr("Export to &spreadsheet (.xlsx)…"), this, &JournalWindow::chooseXlsx);
     file->addAction(tr("&Print…"), QKeySequence::Print, this, &JournalWindow::print);
+    file->addAction(tr("Print pre&view…"), this, &JournalWindow::preview);
+    file->addAction(tr("Class s&heet to sign…"), this, &JournalWindow::previewClassSheets);
     file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -231,7 +239,7 @@ void JournalWindow::buildMenus() {
 void JournalWindow::applyScan(const FolderScan& scan) {
     if (!scan.readable) {
         // A network folder that drops out for a moment keeps its results on the screen.
-        m_folderState->setText(tr("The folder %1 cannot be read").arg(m_folder));
+        m_folderState->setFullText(tr("The folder %1 cannot be read").arg(m_folder));
         emit scanShown();
         return;
     }
@@ -239,7 +247,8 @@ void JournalWindow::applyScan(const FolderScan& scan) {
     m_strayLines = scan.strays;
     m_strayCount = scan.strayCount;
     m_skipped = scan.skipped;
-    m_folderState->setText(tr("Computers: %1, folder %2").arg(scan.computers.size()).arg(m_folder));
+    m_folderState->setFullText(
+        tr("Computers: %1, folder %2").arg(scan.computers.size()).arg(m_folder));
     refillChoices();
     shownChanged();
     emit scanShown();
@@ -315,7 +324,8 @@ void JournalWindow::shownChanged() {
     shown.reserve(m_filter.rowCount());
     for (int row = 0; row < m_filter.rowCount(); ++row)
         shown.append(&m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
-    m_chart->setGrades(GradeSummary::byClass(shown));
+    m_grades = GradeSummary::byClass(shown);
+    m_chart->setGrades(m_grades);
     m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
     // The count is in the status line, out of the reader's way; entering the table says it.
     m_table->setAccessibleDescription(m_count->text());
@@ -363,18 +373,11 @@ bool JournalWindow::saveCsv(const QString& path) {
 bool JournalWindow::saveXlsx(const QString& path) {
     if (isInWorkingFolder(path))
         return false;
-    QList<ClassRoster> rosters;
-    for (ClassRoster& roster : ClassRosters::read(m_folder)) {
-        if (!m_filter.className().isEmpty() && roster.className != m_filter.className())
-            continue;
-        roster.pupils.removeIf([this](const QString& p) { return !m_filter.acceptsPupil(p); });
-        rosters.append(roster);
-    }
-    const QList<ResultRecord> shown = shownRecords();
-    if (!XlsxExport::write(path, ClassSheets::arrange(shown, rosters)))
+    const QList<ClassSheet> sheets = classSheets();
+    if (!XlsxExport::write(path, sheets))
         return false;
     statusBar()->showMessage(tr("Spreadsheet saved: %1 results in %2")
-                                 .arg(shown.size())
+                                 .arg(m_filter.rowCount())
                                  .arg(QDir::toNativeSeparators(path)),
                              SavedMessageMs);
     return true;
@@ -390,27 +393,50 @@ bool JournalWindow::savePdf(const QString& path) {
     return QFileInfo(path).size() > 0;
 }
 
+QString JournalWindow::datesShown() const {
+    const QDate from = m_filter.dateFrom();
+    const QDate to = m_filter.dateTo();
+    if (!from.isValid())
+        return tr("All dates");
+    if (from == to)
+        return QLocale().toString(from, QLocale::ShortFormat);
+    return QLocale().toString(from, QLocale::ShortFormat) + QStringLiteral(" – ") +
+           QLocale().toString(to, QLocale::ShortFormat);
+}
+
 QString JournalWindow::heading() const {
     // What the page is about, not where its files were: the subject, the class and the dates.
     QStringList parts{tr("Thermal phenomena: journal")};
     parts.append(m_filter.className().isEmpty() ? tr("All classes")
                                                 : tr("class %1").arg(m_filter.className()));
-    const QDate from = m_filter.dateFrom();
-    const QDate to = m_filter.dateTo();
-    if (!from.isValid())
-        parts.append(tr("All dates"));
-    else if (from == to)
-        parts.append(QLocale().toString(from, QLocale::ShortFormat));
-    else
-        parts.append(QLocale().toString(from, QLocale::ShortFormat) + QStringLiteral(" – ") +
-                     QLocale().toString(to, QLocale::ShortFormat));
+    parts.append(datesShown());
     if (!m_filter.pupilSearch().isEmpty())
         parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
     return parts.join(QStringLiteral(", "));
 }
 
+// Each class sheet adds its class to this.
+QString JournalWindow::sheetHeading() const {
+    return tr("Thermal phenomena: class sheet, %1").arg(datesShown());
+}
+
 void JournalWindow::printTo(QPrinter* printer) {
-    JournalPrinter::print(printer, heading(), m_chart->grab().toImage(), shownRecords());
+    JournalPrinter::print(printer, heading(), m_grades, shownRecords());
+}
+
+QList<ClassSheet> JournalWindow::classSheets() const {
+    QList<ClassRoster> rosters;
+    for (ClassRoster& roster : ClassRosters::read(m_folder)) {
+        if (!m_filter.className().isEmpty() && roster.className != m_filter.className())
+            continue;
+        roster.pupils.removeIf([this](const QString& p) { return !m_filter.acceptsPupil(p); });
+        rosters.append(roster);
+    }
+    return ClassSheets::arrange(shownRecords(), rosters);
+}
+
+void JournalWindow::printClassSheetsTo(QPrinter* printer) {
+    ClassSheetPrinter::print(printer, sheetHeading(), classSheets());
 }
 
 namespace {
@@ -466,4 +492,23 @@ void JournalWindow::print() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printTo(&printer);
+}
+
+// The pages as they will come out, with the printer's own dialog a button away: the teacher sees
+// the sheets before paper is spent, and can print them to a PDF from there too.
+void JournalWindow::showPreview(const std::function<void(QPrinter*)>& paint, const QString& title) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(title);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, paint);
+    dialog.resize(size() * 9 / 10);
+    dialog.exec();
+}
+
+void JournalWindow::preview() {
+    showPreview([this](QPrinter* printer) { printTo(printer); }, tr("Print preview"));
+}
+
+void JournalWindow::previewClassSheets() {
+    showPreview([this](QPrinter* printer) { printClassSheetsTo(printer); }, tr("Class sheet"));
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "ClassSheets.h"
 #include "FolderFollower.h"
+#include "GradeSummary.h"
 #include "JournalFilter.h"
 #include "JournalModel.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+class ElidedLabel;
 class GradeChart;
 class QComboBox;
 class QLabel;
@@ -38,6 +42,9 @@ public:
     // search lets through and who have no shown row marked absent.
     bool saveXlsx(const QString& path);
     bool savePdf(const QString& path);
+    // The shown rows a sheet a class, as the class sheet to sign and the spreadsheet have them.
+    QList<ClassSheet> classSheets() const;
+    void printClassSheetsTo(QPrinter* printer);
     void showStrayLines();
 
 signals:
@@ -55,8 +62,13 @@ private:
     void chooseXlsx();
     void choosePdf();
     void print();
+    void preview();
+    void previewClassSheets();
+    void showPreview(const std::function<void(QPrinter*)>& paint, const QString& title);
     void printTo(QPrinter* printer);
+    QString datesShown() const;
     QString heading() const;
+    QString sheetHeading() const;
     bool isInWorkingFolder(const QString& path) const;
 
     QString m_folder;
@@ -70,10 +82,11 @@ private:
     QLineEdit* m_search = nullptr;
     GradeChart* m_chart = nullptr;
     QLabel* m_count = nullptr;
-    QLabel* m_folderState = nullptr;
+    ElidedLabel* m_folderState = nullptr;
     QPushButton* m_strays = nullptr;
     QList<StrayLine> m_strayLines;
     qsizetype m_strayCount = 0;
     QList<SkippedFile> m_skipped;
+    QList<ClassGrades> m_grades; // of the shown rows, as the chart has them
     QTimer m_recount;
 };

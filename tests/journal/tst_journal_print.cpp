@@ -1,7 +1,12 @@
 // The journal on paper: a class fits one page, a season's table continues over as many pages as
-// it needs, and the PDF is written.
+// it needs, the chart is drawn for the page, the class sheet follows the class list, and the PDF
+// is written.
 
+#include "ClassSheetPrinter.h"
 #include "JournalPrinter.h"
+#include "RecordingPages.h"
+
+#include "CountScale.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,12 +35,36 @@ QList<ResultRecord> Rows(int count) {
     return rows;
 }
 
+ClassGrades Grades(const QString& name, std::initializer_list<std::pair<int, int>> counts) {
+    ClassGrades g;
+    g.className = name;
+    for (const auto& [grade, count] : counts) {
+        g.counts[std::size_t(grade)] = count;
+        g.tests += count;
+    }
+    return g;
+}
+
+ResultRecord Result(const QString& pupil, int grade) {
+    ResultRecord r;
+    r.computer = u"PC1"_s;
+    r.pupil = pupil;
+    r.className = u"8"_s;
+    r.when = QDateTime(QDate(2024, 3, 1), QTime(9, 5), Qt::UTC);
+    r.grade = grade;
+    r.score = grade * 3;
+    r.seconds = 300 + grade;
+    return r;
+}
+
 int Pages(const QString& path, int rows) {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    QImage chart(400, 200, QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    return JournalPrinter::print(&pdf, u"Journal"_s, chart, Rows(rows));
+    const QList<ResultRecord> records = Rows(rows);
+    QList<const ResultRecord*> shown;
+    for (const ResultRecord& r : records)
+        shown.append(&r);
+    return JournalPrinter::print(&pdf, u"Journal"_s, GradeSummary::byClass(shown), records);
 }
 
 } // namespace
@@ -49,6 +78,10 @@ private slots:
     void everyPageSaysItsNumberOfAll();
     void marginsAreAtLeastFifteenMillimetres_data();
     void marginsAreAtLeastFifteenMillimetres();
+    void chartIsDrawnForThePage_data();
+    void chartIsDrawnForThePage();
+    void classSheetFollowsTheList();
+    void eachClassSheetHasItsOwnPages();
 };
 
 void TestJournalPrint::aClassFitsOnePage() {
@@ -82,7 +115,7 @@ void TestJournalPrint::everyPageSaysItsNumberOfAll() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QStringList footers;
-    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(rows), &footers);
+    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(rows), &footers);
     QCOMPARE(footers.size(), pages);
     for (int page = 1; page <= pages; ++page)
         QCOMPARE(footers.at(page - 1), u"Page %1 of %2"_s.arg(page).arg(pages));
@@ -103,10 +136,92 @@ void TestJournalPrint::marginsAreAtLeastFifteenMillimetres() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(set, set, set, set), QPageLayout::Millimeter);
-    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(5)) == 1);
+    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(5)) == 1);
     const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
     for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         QCOMPARE(side, kept);
+}
+
+void TestJournalPrint::chartIsDrawnForThePage_data() {
+    QTest::addColumn<QList<ClassGrades>>("classes");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("one class") << QList{Grades(u"8"_s, {{4, 3}, {7, 11}, {10, 1}})} << 11;
+    // Six classes make bars too narrow for a count written across.
+    QList<ClassGrades> six;
+    for (int c = 0; c < 6; ++c)
+        six.append(Grades(u"%1а"_s.arg(5 + c), {{5, 12 + c}, {6, 1}, {9, 30}}));
+    QTest::newRow("six classes, narrow bars") << six << 30;
+}
+
+// On paper the chart is lines and text, not a picture of the screen: every count over its bar
+// and every whole-number tick up to the highest count is there as text, none under 8 pt.
+void TestJournalPrint::chartIsDrawnForThePage() {
+    QFETCH(QList<ClassGrades>, classes);
+    QFETCH(int, highest);
+    RecordingPages pages;
+    QVERIFY(JournalPrinter::print(pages.surface(), u"Journal"_s, classes, Rows(3)) == 1);
+    QCOMPARE(pages.pictures(), 0);
+    QStringList texts;
+    for (const DrawnText& t : pages.texts()) {
+        QVERIFY2(t.points >= 8, qPrintable(u"\"%1\" at %2 pt"_s.arg(t.text).arg(t.points)));
+        texts << t.text;
+    }
+    for (const ClassGrades& g : classes) {
+        for (int count : g.counts) {
+            if (count > 0)
+                QVERIFY2(texts.contains(QString::number(count)),
+                         qPrintable(QString::number(count)));
+        }
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+            return t.startsWith(g.className + u" — "_s);
+        }));
+    }
+    const CountScale scale = CountScale::forHighest(highest);
+    QVERIFY(scale.top >= highest);
+    for (int tick = 0; tick <= scale.top; tick += scale.step)
+        QVERIFY2(texts.contains(QString::number(tick)), qPrintable(QString::number(tick)));
+}
+
+// The sheet lists the class in its list's order, the pupils without a test marked absent, each
+// pupil numbered once, and ends with the lines to sign and date.
+void TestJournalPrint::classSheetFollowsTheList() {
+    ClassSheet sheet{u"8"_s,
+                     {{u"Борисов Б."_s, false, Result(u"Борисов Б."_s, 7)},
+                      {u"Алексеева А."_s, true, {}},
+                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 6)},
+                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 5)}}};
+    RecordingPages pages;
+    QCOMPARE(ClassSheetPrinter::print(pages.surface(), u"Sheet"_s, {sheet}), 1);
+    const QStringList texts = pages.textsOfPage(0);
+    // A text may be drawn in several runs ("<b>" apart from the rest): compared joined up.
+    const QString all = texts.join(QString());
+    const qsizetype first = all.indexOf(u"Борисов Б."_s);
+    const qsizetype absent = all.indexOf(u"absent"_s);
+    const qsizetype third = all.indexOf(u"<b>Васин</b> В."_s);
+    QVERIFY(first >= 0 && absent > first && third > absent);
+    QVERIFY(all.contains(u"Sheet, class 8"_s));
+    QVERIFY(texts.contains(u"3"_s));
+    QVERIFY(!texts.contains(u"4"_s)); // the second test of the same pupil keeps number 3
+    QVERIFY(all.indexOf(u"(signature)"_s) > third);
+}
+
+void TestJournalPrint::eachClassSheetHasItsOwnPages() {
+    ClassSheet big{u"9"_s, {}};
+    for (int i = 0; i < 80; ++i)
+        big.rows.append({u"Ученик %1"_s.arg(i), false, Result(u"Ученик %1"_s.arg(i), i % 11)});
+    const ClassSheet small{u"10"_s, {{u"Один О."_s, true, {}}}};
+    RecordingPages pages;
+    QStringList footers;
+    const int count = ClassSheetPrinter::print(pages.surface(), u"Sheet"_s, {big, small}, &footers);
+    QVERIFY(count >= 3);
+    QCOMPARE(footers.size(), count);
+    QCOMPARE(footers.last(), u"Page %1 of %1"_s.arg(count));
+    // The last class starts on a page of its own, with nothing of the one before.
+    const QString last = pages.textsOfPage(count - 1).join(u'|');
+    QVERIFY(last.contains(u"Sheet, class 10"_s));
+    QVERIFY(!last.contains(u"Ученик"_s));
+    // A long class repeats its table's heading on its next page.
+    QVERIFY(pages.textsOfPage(1).contains(u"Pupil"_s));
 }
 
 QTEST_MAIN(TestJournalPrint)

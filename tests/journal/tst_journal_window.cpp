@@ -1,6 +1,7 @@
 // The journal's window on a small classroom folder: what it counts, filters, lists, saves and
 // prints, that it follows the folder while open, and what a screen reader finds in it.
 
+#include "ElidedLabel.h"
 #include "JournalFixture.h"
 #include "JournalLanguage.h"
 #include "JournalWindow.h"
@@ -57,6 +58,8 @@ private slots:
     void everyControlIsNamed();
     void chartDescriptionFollowsTheFilters_data();
     void chartDescriptionFollowsTheFilters();
+    void statusLineKeepsTheCountsWhole_data();
+    void statusLineKeepsTheCountsWhole();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
@@ -323,13 +326,13 @@ void TestJournalWindow::opensAnotherFolder() {
 void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
     JournalWindow w(m_dir->path());
     QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
-    auto* state = w.findChild<QLabel*>(u"folderState"_s);
+    auto* state = w.findChild<ElidedLabel*>(u"folderState"_s);
     const QString away = m_dir->path() + u"-away"_s;
     QVERIFY(QDir().rename(m_dir->path(), away));
-    QTRY_VERIFY(state->text().startsWith(u"The folder"_s));
+    QTRY_VERIFY(state->fullText().startsWith(u"The folder"_s));
     QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
     QVERIFY(QDir().rename(away, m_dir->path()));
-    QTRY_VERIFY(state->text().startsWith(u"Computers: 2"_s));
+    QTRY_VERIFY(state->fullText().startsWith(u"Computers: 2"_s));
 }
 
 void TestJournalWindow::showsTheTopAfterAFilterChange_data() {
@@ -610,6 +613,49 @@ void TestJournalWindow::qtsOwnDialogsSpeakTheTeachersLanguage() {
         delete translator;
     }
     QCOMPARE(cancel, QStringLiteral("Отмена"));
+}
+
+void TestJournalWindow::statusLineKeepsTheCountsWhole_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1920") << 1920;
+    QTest::newRow("1366") << 1366;
+    QTest::newRow("1024") << 1024;
+}
+
+// A folder deep in a network share has a long path; it gives way in the middle, and the counts
+// and the stray lines' button stay whole beside it.
+void TestJournalWindow::statusLineKeepsTheCountsWhole() {
+    QFETCH(int, width);
+    const QString deep = m_dir->filePath(QString(120, u'п') + u"/"_s + QString(60, u'q'));
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(WriteLines(deep + u"/PC1"_s,
+                       {RussianLine(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, 22, 8), u"stray"_s}));
+    JournalWindow w(deep);
+    w.resize(width, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* state = w.findChild<ElidedLabel*>(u"folderState"_s);
+    QTRY_VERIFY(state->fullText().startsWith(u"Computers: 1"_s));
+    QTRY_VERIFY(w.findChild<QPushButton*>(u"strayLines"_s)->isEnabled());
+    for (QWidget* whole : {static_cast<QWidget*>(w.findChild<QLabel*>(u"shownCount"_s)),
+                           static_cast<QWidget*>(w.findChild<QPushButton*>(u"strayLines"_s))}) {
+        QTRY_VERIFY2(whole->width() >= whole->sizeHint().width(),
+                     qPrintable(u"%1: %2 of %3"_s.arg(whole->objectName())
+                                    .arg(whole->width())
+                                    .arg(whole->sizeHint().width())));
+    }
+    QVERIFY(state->fullText().endsWith(deep));
+    // The path does not push the window wider than the teacher's screen, where its end is cut.
+    QCOMPARE(w.width(), width);
+    QVERIFY(state->geometry().right() <= w.statusBar()->width());
+    // What the label shows fits it, from its first word on: never a path cut at both ends.
+    QVERIFY(state->text().startsWith(u"Computers: 1"_s));
+    QVERIFY2(state->fontMetrics().horizontalAdvance(state->text()) <= state->contentsRect().width(),
+             qPrintable(state->text()));
+    if (state->text() != state->fullText()) {
+        QVERIFY(state->text().contains(u'…'));
+        QCOMPARE(state->toolTip(), state->fullText());
+    }
 }
 
 QTEST_MAIN(TestJournalWindow)

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="be_BY">
 <context>
+    <name>ClassSheetPrinter</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Вучань</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Адзнака</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Балы</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Час, с</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>адсутнічае</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>без класа</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, клас %2</translation>
+    </message>
+    <message>
+        <source>Teacher: ______________________________ (signature)</source>
+        <translation>Настаўнік: ______________________________ (подпіс)</translation>
+    </message>
+    <message>
+        <source>Date: ____________________</source>
+        <translation>Дата: ____________________</translation>
+    </message>
+</context>
+<context>
     <name>CsvCommand</name>
     <message>
         <source>%1: the folder cannot be read
@@ -177,7 +224,7 @@
     </message>
     <message>
         <source>Thermal phenomena: journal</source>
-        <translation>Цеплавыя з'явы: журнал</translation>
+        <translation>Цеплавыя з&apos;явы: журнал</translation>
     </message>
     <message>
         <source>class %1</source>
@@ -266,6 +313,26 @@
     <message>
         <source>The spreadsheet could not be saved there. The journal does not write into the working folder; choose another folder.</source>
         <translation>Не атрымалася захаваць табліцу туды. Журнал не піша ў працоўную тэчку; выберыце іншую тэчку.</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view…</source>
+        <translation>Папя&amp;рэдні прагляд…</translation>
+    </message>
+    <message>
+        <source>Class s&amp;heet to sign…</source>
+        <translation>&amp;Ведамасць класа на подпіс…</translation>
+    </message>
+    <message>
+        <source>Thermal phenomena: class sheet, %1</source>
+        <translation>Цеплавыя з&apos;явы: ведамасць класа, %1</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Папярэдні прагляд</translation>
+    </message>
+    <message>
+        <source>Class sheet</source>
+        <translation>Ведамасць класа</translation>
     </message>
 </context>
 <context>

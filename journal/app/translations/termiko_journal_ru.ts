@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ClassSheetPrinter</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Time, s</source>
+        <translation>Время, с</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>no class</source>
+        <translation>без класса</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, класс %2</translation>
+    </message>
+    <message>
+        <source>Teacher: ______________________________ (signature)</source>
+        <translation>Учитель: ______________________________ (подпись)</translation>
+    </message>
+    <message>
+        <source>Date: ____________________</source>
+        <translation>Дата: ____________________</translation>
+    </message>
+</context>
+<context>
     <name>CsvCommand</name>
     <message>
         <source>%1: the folder cannot be read
@@ -266,6 +313,26 @@
     <message>
         <source>The spreadsheet could not be saved there. The journal does not write into the working folder; choose another folder.</source>
         <translation>Не удалось сохранить таблицу туда. Журнал не пишет в рабочую папку; выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view…</source>
+        <translation>Пред&amp;варительный просмотр…</translation>
+    </message>
+    <message>
+        <source>Class s&amp;heet to sign…</source>
+        <translation>&amp;Ведомость класса на подпись…</translation>
+    </message>
+    <message>
+        <source>Thermal phenomena: class sheet, %1</source>
+        <translation>Тепловые явления: ведомость класса, %1</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Class sheet</source>
+        <translation>Ведомость класса</translation>
     </message>
 </context>
 <context>
