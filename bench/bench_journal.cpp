@@ -1,11 +1,15 @@
 // How long the journal takes over a full classroom season: 100 000 results lines in 50 results
 // files, read and parsed, then read, parsed and shown in the window (table sorted, chart drawn,
 // the window painted). Also what following the folder costs: a look that finds nothing new and
-// one that finds a line appended. Prints figures; the goal is under 1 s for the window.
+// one that finds a line appended, and the teacher's workbook of all the results, a sheet a
+// class. Prints figures; the goals are under 1 s for the window and under 2 s for the workbook.
 
+#include "ClassRosters.h"
+#include "ClassSheets.h"
 #include "CsvWriter.h"
 #include "JournalWindow.h"
 #include "ResultsFolder.h"
+#include "XlsxExport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,7 +113,8 @@ int main(int argc, char* argv[]) {
     }
     const QString loadBefore = LoadAverage();
 
-    Figures readParse, readParseCpu, shown, shownCpu, idleLook, appendedLook, csv;
+    QTemporaryDir out;
+    Figures readParse, readParseCpu, shown, shownCpu, idleLook, appendedLook, csv, xlsx;
     qsizetype results = 0;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer t;
@@ -124,6 +129,14 @@ int main(int argc, char* argv[]) {
         t.start();
         const QByteArray bytes = CsvWriter::document(scan.records);
         csv.add(t);
+
+        // As the teacher's export makes it: the class lists read, the sheets arranged, written.
+        t.start();
+        const QString workbook = out.filePath(QStringLiteral("journal.xlsx"));
+        if (!XlsxExport::write(workbook, ClassSheets::arrange(scan.records,
+                                                              ClassRosters::read(dir.path()))))
+            return 1;
+        xlsx.add(t);
 
         t.start();
         const FolderScan again = folder.scan();
@@ -166,6 +179,7 @@ int main(int argc, char* argv[]) {
     Print("read, parsed and shown in the window, wall:", shown);
     Print("read, parsed and shown in the window, CPU:", shownCpu);
     Print("CSV of all results written (in memory):", csv);
+    Print("workbook of all results written (.xlsx):", xlsx);
     Print("a look at the folder, nothing new:", idleLook);
     Print("a look at the folder, one line appended:", appendedLook);
     return 0;

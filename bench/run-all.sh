@@ -81,6 +81,7 @@ journalOut="$("$journal" 2>/dev/null)"
 journalShown="$(sed -n 's/^read, parsed and shown in the window, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalShownCpu="$(sed -n 's/^read, parsed and shown in the window, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalRead="$(sed -n 's/^read and parsed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+journalXlsx="$(sed -n 's/^workbook of all results written.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 row() { printf '%-44s %-34s %-18s %s\n' "$@"; }
@@ -128,3 +129,5 @@ row "  peak memory; kept after leaving" \
 row "journal: 100 000 lines in 50 files shown, median" "$journalShown ms (CPU $journalShownCpu ms)" \
     "< 1000 ms" "$(below "$journalShown" 1000)"
 row "  read and parsed, median" "$journalRead ms" "-" "-"
+row "journal: the same 100 000 as .xlsx, median" "$journalXlsx ms" "< 2000 ms" \
+    "$(below "$journalXlsx" 2000)"
