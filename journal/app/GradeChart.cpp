@@ -12,6 +12,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 // Above the bars, grid and axes that Qt Charts places on the chart.
@@ -19,6 +21,9 @@ constexpr qreal TopmostZ = 100;
 
 // A count narrower than its bar stays at the window's size; a wider one shrinks down to this.
 constexpr qreal SmallestCountPoints = 6;
+
+// Ticks enough to read a count off the axis in a tall chart; a short one gets fewer.
+constexpr int MostCountSteps = 10;
 
 // As many classes as fit their legend entries side by side in a window of the usual width.
 constexpr qsizetype LegendBelowUpTo = 3;
@@ -76,13 +81,19 @@ GradeChart::GradeChart(QWidget* parent) : QChartView(parent) {
     chart()->legend()->setShowToolTips(true);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 240);
-    connect(chart(), &QChart::plotAreaChanged, this, &GradeChart::placeCounts);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        fitTicks();
+        placeCounts();
+    });
 }
 
 void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     QChart* c = chart();
     qDeleteAll(m_counts);
     m_counts.clear();
+    // Removing them may lay the chart out; nothing may reach the old axis or series meanwhile.
+    m_countAxis = nullptr;
+    m_series = nullptr;
     c->removeAllSeries();
     // Removing an axis hands it back rather than deleting it, unlike removing a series.
     for (QAbstractAxis* axis : c->axes()) {
@@ -122,18 +133,36 @@ void GradeChart::setGrades(const QList<ClassGrades>& classes) {
     c->addAxis(grades, Qt::AlignBottom);
     m_series->attachAxis(grades);
 
-    const CountScale scale = CountScale::forHighest(highest);
+    m_highest = highest;
     auto* tests = new QValueAxis;
+    m_countAxis = tests;
     tests->setLabelFormat(QStringLiteral("%d"));
-    tests->setRange(0, scale.top);
-    tests->setTickCount(scale.tickCount());
     tests->setMinorTickCount(0);
+    fitTicks();
     tests->setTitleText(ChartWords::testsAxis());
     UseReadableFonts(c, tests, font());
     c->addAxis(tests, Qt::AlignLeft);
     m_series->attachAxis(tests);
     placeCounts();
     setAccessibleDescription(BarsInWords(classes));
+}
+
+// As many ticks as their numbers have room for one above the other: Qt Charts writes "..." for
+// every number of an axis that is too crowded, which in a short chart is all of them.
+void GradeChart::fitTicks() {
+    if (!m_countAxis)
+        return;
+    const qreal plotHeight = chart()->plotArea().height();
+    const qreal labelHeight = QFontMetricsF(m_countAxis->labelsFont()).height();
+    int maxSteps = MostCountSteps;
+    if (plotHeight > 0 && labelHeight > 0)
+        maxSteps = std::clamp(int(plotHeight / (labelHeight * 1.5)), 1, MostCountSteps);
+    const CountScale scale = CountScale::forHighest(m_highest, maxSteps);
+    // Setting the same range again would lay the chart out again, and call this again.
+    if (m_countAxis->max() != scale.top || m_countAxis->min() != 0)
+        m_countAxis->setRange(0, scale.top);
+    if (m_countAxis->tickCount() != scale.tickCount())
+        m_countAxis->setTickCount(scale.tickCount());
 }
 
 // Over the middle of each bar, as Qt Charts lays the bars out: the sets of a category side by

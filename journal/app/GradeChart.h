@@ -6,6 +6,7 @@
 #include <QList>
 
 class QBarSeries;
+class QValueAxis;
 class QGraphicsSimpleTextItem;
 
 // Per class, how many tests ended with each grade 0 to 10, and the class's mean grade. The count
@@ -20,7 +21,10 @@ public:
 
 private:
     void placeCounts();
+    void fitTicks();
 
     QBarSeries* m_series = nullptr;
+    QValueAxis* m_countAxis = nullptr;
+    int m_highest = 0;
     QList<QGraphicsSimpleTextItem*> m_counts; // one per bar that is not empty
 };

@@ -23,6 +23,8 @@ private slots:
     void countAxisHasWholeTicks_data();
     void countAxisHasWholeTicks();
     void writesEachCountOverItsBar();
+    void countLabelsAreWholeAtAnyHeight_data();
+    void countLabelsAreWholeAtAnyHeight();
     void saysTheBarsInWords_data();
     void saysTheBarsInWords();
 };
@@ -111,6 +113,50 @@ void TestJournalChart::writesEachCountOverItsBar() {
         QVERIFY2(qAbs(box.bottom() - top.y()) < 1, qPrintable(bar.text));
         QVERIFY2(chart.chart()->plotArea().contains(box.center()), qPrintable(bar.text));
     }
+}
+
+void TestJournalChart::countLabelsAreWholeAtAnyHeight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("highest");
+    // The window's first layout leaves the chart about 220 pixels high at 1366 x 768.
+    QTest::newRow("window's first layout") << QSize(980, 220) << 8;
+    QTest::newRow("short, many tests") << QSize(980, 220) << 97;
+    QTest::newRow("tall") << QSize(980, 700) << 8;
+    QTest::newRow("very short") << QSize(600, 150) << 30;
+}
+
+// However little room the chart has, the count axis shows whole numbers, never "...", and still
+// reaches over the highest bar.
+void TestJournalChart::countLabelsAreWholeAtAnyHeight() {
+    QFETCH(QSize, size);
+    QFETCH(int, highest);
+    ClassGrades g;
+    g.className = u"8"_s;
+    g.counts[5] = highest;
+    g.counts[6] = 1;
+    g.tests = highest + 1;
+    GradeChart chart;
+    chart.resize(size);
+    chart.setGrades({g});
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCoreApplication::processEvents();
+
+    auto* counts = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(counts);
+    QVERIFY(counts->max() >= highest);
+    QVERIFY(counts->tickCount() >= 2);
+    const int step = int(counts->max()) / (counts->tickCount() - 1);
+    QCOMPARE(step * (counts->tickCount() - 1), int(counts->max()));
+    QStringList shown;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    }
+    for (const QString& text : shown)
+        QVERIFY2(!text.contains(u'…') && !text.contains(u"..."_s), qPrintable(shown.join(u", "_s)));
+    for (int tick = 0; tick <= counts->max(); tick += step)
+        QVERIFY2(shown.contains(QString::number(tick)), qPrintable(shown.join(u", "_s)));
 }
 
 namespace {
