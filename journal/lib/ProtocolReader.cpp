@@ -82,6 +82,8 @@ ProtocolScan ProtocolReader::scan() {
             if (scan.status == UntrustedFile::Status::Read) {
                 splitter.finish();
                 lines.finish();
+            } else {
+                lines.stopInPart();
             }
         }
     }

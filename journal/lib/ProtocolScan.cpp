@@ -50,6 +50,14 @@ ProtocolBlock BlockOf(const ReadProtocolBlock& read, int line) {
     return b;
 }
 
+// Whether a line could end a test: a cheap look before the whole block is read again.
+bool MaySummarise(const QString& line) {
+    return line.endsWith(RussianTexts().engine.summaryEnd) ||
+           line.endsWith(BelarusianTexts().engine.summaryEnd) ||
+           line == RussianTexts().engine.interruptedLine ||
+           line == BelarusianTexts().engine.interruptedLine;
+}
+
 BadBlock::Reason ReasonOf(ProtocolBlockCodec::Fault fault) {
     switch (fault) {
     case ProtocolBlockCodec::Fault::CutShort:
@@ -150,7 +158,12 @@ void ProtocolLines::closeOutside() {
     m_outsideText.clear();
 }
 
-void ProtocolLines::closeBlock() {
+void ProtocolLines::stopInPart() {
+    closeBlock(false);
+    closeOutside();
+}
+
+void ProtocolLines::closeBlock(bool listIfBad) {
     if (!m_inBlock)
         return;
     m_inBlock = false;
@@ -162,13 +175,33 @@ void ProtocolLines::closeBlock() {
     }
     ProtocolBlockCodec::Fault fault = ProtocolBlockCodec::Fault::CutShort;
     qsizetype index = 0;
-    if (const auto read = ProtocolBlockCodec::parse(m_blockLines, &fault, &index)) {
+    std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(m_blockLines, &fault, &index);
+    qsizetype blockEnd = m_blockLines.size();
+    // Text after a whole block, say the rest of a file copied onto the end of the protocol, is
+    // no reason to lose the block: it is listed by itself.
+    if (!read && fault == ProtocolBlockCodec::Fault::CutShort) {
+        for (qsizetype end = m_blockLines.size() - 1; end > 0 && !read; --end) {
+            if (ProtocolBlockCodec::isClosingLine(m_blockLines.at(end)) &&
+                MaySummarise(m_blockLines.at(end - 1))) {
+                read = ProtocolBlockCodec::parse(m_blockLines.mid(0, end + 1));
+                blockEnd = end + 1;
+            }
+        }
+    }
+    if (read) {
         ProtocolBlock block = BlockOf(*read, m_blockLine);
         const QString key = MatchKey(block.resultsFile, block.pupil, block.className, block.when);
         if (!m_scan.m_index.contains(key))
             m_scan.m_index.insert(key, m_scan.blocks.size());
         m_scan.blocks.append(std::move(block));
-    } else {
+        for (qsizetype i = blockEnd; i < m_blockLines.size(); ++i) {
+            if (!ProtocolBlockCodec::isClosingLine(m_blockLines.at(i))) {
+                const int line = m_blockLine + 1 + int(i);
+                addBad(line, line, m_blockLines.at(i), BadBlock::Reason::OutsideBlock);
+                break;
+            }
+        }
+    } else if (listIfBad) {
         const QString faultText = index < m_blockLines.size() ? m_blockLines.at(index) : QString();
         addBad(m_blockLine, m_blockLine + 1 + int(index), faultText, ReasonOf(fault));
     }

@@ -46,9 +46,11 @@ public:
     explicit ProtocolLines(ProtocolScan& scan) : m_scan(scan) {}
 
     void addLine(const TextLine& line);
-    // The end of the file. Not called when the reading stopped at the size cap: the block read
-    // last is then not known to end there.
+    // The end of the file.
     void finish();
+    // The reading stopped at the size cap: the block read last counts only when it is whole,
+    // and is no bad block otherwise, as the file goes on.
+    void stopInPart();
 
     // No line of a test comes near this; a binary file's "lines" may.
     static constexpr qsizetype LineCap = 64 * 1024;
@@ -56,7 +58,7 @@ public:
     static constexpr qsizetype MaxBlockLines = 20000;
 
 private:
-    void closeBlock();
+    void closeBlock(bool listIfBad = true);
     void closeOutside();
     void addBad(int line, int faultLine, QStringView text, BadBlock::Reason reason,
                 bool overLong = false);
