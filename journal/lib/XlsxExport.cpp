@@ -86,9 +86,9 @@ void WriteAnalysis(lxw_worksheet* sheet, const QList<TaskKindFigures>& rows, lxw
         QCoreApplication::translate("XlsxExport", "Task"),
         QCoreApplication::translate("XlsxExport", "Pupils"),
         QCoreApplication::translate("XlsxExport", "Answers"),
-        QCoreApplication::translate("XlsxExport", "Answered fully"),
-        QCoreApplication::translate("XlsxExport", "Answered partly"),
-        QCoreApplication::translate("XlsxExport", "Not answered"),
+        QCoreApplication::translate("XlsxExport", "Full points"),
+        QCoreApplication::translate("XlsxExport", "Partial points"),
+        QCoreApplication::translate("XlsxExport", "No points"),
     };
     for (int c = 0; c < AnalysisColumnCount; ++c)
         WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);

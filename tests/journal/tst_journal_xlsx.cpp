@@ -288,7 +288,7 @@ void TestJournalXlsx::analysisSheetOfTheWholeFolder() {
     const XlsxReading::Sheet& sheet = book.sheets.at(1);
     QVERIFY(sheet.name.compare(u"Task analysis"_s, Qt::CaseInsensitive) != 0);
     QCOMPARE(sheet.text(u"A1"_s), u"Task"_s);
-    QCOMPARE(sheet.text(u"F1"_s), u"Not answered"_s);
+    QCOMPARE(sheet.text(u"F1"_s), u"No points"_s);
     const int bold = book.sheets.at(0).cells.value(u"A1"_s).style;
     QVERIFY(bold != 0);
     for (const QString& header : {u"A1"_s, u"B1"_s, u"F1"_s})
