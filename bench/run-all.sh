@@ -81,6 +81,8 @@ journalOut="$("$journal" 2>/dev/null)"
 journalShown="$(sed -n 's/^read, parsed and shown in the window, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalShownCpu="$(sed -n 's/^read, parsed and shown in the window, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalRead="$(sed -n 's/^read and parsed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+analysis="$(sed -n 's/^protocol read, parsed and analysed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+analysisCpu="$(sed -n 's/^protocol read, parsed and analysed, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 row() { printf '%-44s %-34s %-18s %s\n' "$@"; }
@@ -128,3 +130,5 @@ row "  peak memory; kept after leaving" \
 row "journal: 100 000 lines in 50 files shown, median" "$journalShown ms (CPU $journalShownCpu ms)" \
     "< 1000 ms" "$(below "$journalShown" 1000)"
 row "  read and parsed, median" "$journalRead ms" "-" "-"
+row "journal: task analysis of 5 000 protocol blocks" "$analysis ms (CPU $analysisCpu ms)" \
+    "< 1000 ms" "$(below "$analysis" 1000)"
