@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QList>
 
-// Everything the journal knows about a protocol file after one look at it.
+// Everything the journal knows about a protocol file after one look at it: the tests it holds,
+// each with its task kinds and points (TaskAnalysis counts them; stopped and endedEarly mark
+// how a test ended), and the lines that are no test, for the teacher to look at.
 class ProtocolScan {
 public:
     // False when the folder has no protocol file; the lists are then empty.
@@ -28,7 +30,8 @@ public:
 
     // The block of the test a results line records: the same results file, pupil, class and
     // minute. Null when the protocol holds none. Should one pupil finish twice within a minute
-    // on one computer, the first such block is given for both.
+    // on one computer, the first such block is given for both. The block is one of this scan's
+    // own, valid while the scan lives; a lookup costs one hash, so a table may ask for each row.
     const ProtocolBlock* blockFor(const ResultRecord& record) const;
 
     // The whole file at once; the reader itself builds it line by line.
