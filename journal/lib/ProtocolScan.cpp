@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // A bad line is shown to the teacher; a binary file's "line" may be megabytes long.
@@ -202,8 +204,10 @@ void ProtocolLines::closeBlock(bool listIfBad) {
             }
         }
     } else if (listIfBad) {
-        const QString faultText = index < m_blockLines.size() ? m_blockLines.at(index) : QString();
-        addBad(m_blockLine, m_blockLine + 1 + int(index), faultText, ReasonOf(fault));
+        // A block of its separator alone is at fault on that line.
+        const qsizetype at = std::min(index, m_blockLines.size() - 1);
+        addBad(m_blockLine, m_blockLine + 1 + int(at), at < 0 ? QString() : m_blockLines.at(at),
+               ReasonOf(fault));
     }
     m_blockLines.clear();
 }

@@ -115,6 +115,8 @@ void TestJournalProtocol::sortsBlocksFromBadOnes_data() {
     QTest::newRow("a line longer than any test writes")
         << Cp1251Lines(endless + be) << QStringList{u"Ковалёва Ё."_s} << Bad(1, 4, Reason::TooLong);
     QTest::newRow("empty") << QByteArray() << QStringList{} << QString();
+    QTest::newRow("a separator alone, no line end")
+        << QByteArray(42, '-') << QStringList{} << Bad(1, 1, Reason::CutShort);
 }
 
 void TestJournalProtocol::sortsBlocksFromBadOnes() {
