@@ -139,12 +139,14 @@ void TestTaskKinds::playedTestsReadBackAsAsked() {
     pupil.Seed(7);
     QList<QList<ProtocolTask>> asked;
     QList<bool> stopped;
+    QList<bool> endedEarly;
     int refused = 0;
     for (int test = 0; test < 40; ++test) {
         rig.now = QDateTime(QDate(2025, 1, 1 + test % 28), QTime(8 + test / 28, test % 60));
         rig.random.Seed(quint32(100 + test));
         rig.state = TestState();
         rig.recording.positions.clear();
+        rig.screen.notices.clear();
         rig.engine.StartTest(QStringLiteral("Ученик %1, \"Б\" (%2)").arg(test).arg(test % 3 + 7));
         QList<ProtocolTask> tasks;
         bool stops = false;
@@ -170,9 +172,10 @@ void TestTaskKinds::playedTestsReadBackAsAsked() {
         }
         asked.append(tasks);
         stopped.append(stops);
+        endedEarly.append(rig.screen.notices.contains(texts->engine.earlyEndNotice));
         QVERIFY(protocolFile.Save(rig.protocol));
     }
-    QVERIFY(refused > 0 && stopped.contains(true));
+    QVERIFY(refused > 0 && stopped.contains(true) && endedEarly.contains(true));
 
     ProtocolReader reader(rig.folder.path());
     const ProtocolScan scan = reader.scan();
@@ -185,6 +188,7 @@ void TestTaskKinds::playedTestsReadBackAsAsked() {
         const ProtocolBlock& block = scan.blocks.at(b);
         QCOMPARE(block.tasks, asked.at(b));
         QCOMPARE(block.stopped, stopped.at(b));
+        QCOMPARE(block.endedEarly, endedEarly.at(b));
         QCOMPARE(block.edition, texts->editionCode);
         QCOMPARE(block.computer, rig.computerName);
     }
