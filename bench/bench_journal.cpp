@@ -2,19 +2,26 @@
 // files, read and parsed, then read, parsed and shown in the window (table sorted, chart drawn,
 // the window painted). Also what following the folder costs: a look that finds nothing new and
 // one that finds a line appended, and the teacher's workbook of all the results, a sheet a
-// class. Prints figures; the goals are under 1 s for the window and under 2 s for the workbook.
+// class. Then the analysis of tasks over a protocol file of 5 000 tests, their task texts made by
+// the program's own generators: read, parsed and counted. Prints figures; the goals are under 1 s
+// for the window, under 2 s for the workbook and under 1 s for the analysis.
 
 #include "ClassRosters.h"
 #include "ClassSheets.h"
 #include "CsvWriter.h"
 #include "JournalWindow.h"
+#include "ProtocolBlockCodec.h"
+#include "ProtocolReader.h"
 #include "ResultsFolder.h"
+#include "TaskAnalysis.h"
+#include "TaskGeneratorSet.h"
 #include "XlsxExport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThread>
@@ -91,6 +98,83 @@ struct Figures {
 void Print(const char* what, Figures& f) {
     std::printf("%-46s median %8.1f ms, max %8.1f ms (%zu rounds)\n", what, f.median(), f.max(),
                 f.ms.size());
+}
+
+constexpr int ProtocolBlocks = 5000;
+
+// The generators draw their graphs on a screen; here nobody looks.
+class NoScreen : public TestScreen {
+public:
+    void ShowPupilLabel(const QString&) override {}
+    void ShowTimeLeft(int) override {}
+    void ShowStatus(int, int, int) override {}
+    void ClearStatusBars() override {}
+    void ClearAnswerArea() override {}
+    void ShowTask(const TestState&) override {}
+    void BringToFront() override {}
+    void LoadDefaultPicture(const QString&) override {}
+    void ResetIllustration() override {}
+    void ShowGraphPicture(int) override {}
+    void ShowNotice(const QString&) override {}
+    bool AskYesNo(const QString&) override { return false; }
+    void ReportInvalidNumber(const QString&) override {}
+    void ShowResults(const QString&) override {}
+};
+
+// Blocks as the engine writes them: the four topics' chains, each followed while the answers
+// earn points, half the tests in each edition.
+bool WriteProtocol(const QString& folder) {
+    const QList<QList<GeneratorId>> chains{
+        {GeneratorId::HeatingOrCooling, GeneratorId::InternalEnergyTrend,
+         GeneratorId::SectionOfState, GeneratorId::HeatCapacityState,
+         GeneratorId::TransitionDuration},
+        {GeneratorId::StateAtTemperature, GeneratorId::SectionAtTemperature},
+        {GeneratorId::ProcessAtTemperature, GeneratorId::SectionOfProcess},
+        {GeneratorId::EnergyChangeSign, GeneratorId::EnergyChangeJoules,
+         GeneratorId::EnergyChangeKilojoules}};
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes;
+    TestState state;
+    RandomGenerator random;
+    random.Seed(2024);
+    NoScreen screen;
+    for (int b = 0; b < ProtocolBlocks; ++b) {
+        const EditionTexts& texts = b % 2 ? BelarusianTexts() : RussianTexts();
+        TaskGeneratorSet generators({state, random, texts, screen});
+        const QString pupil = QStringLiteral("Ученик%1 Фамилия%2 (%3)")
+                                  .arg(b % 30)
+                                  .arg(b % 7)
+                                  .arg(QString::number(5 + b % 7) + QChar(0x0410 + b % 3));
+        QStringList lines;
+        int score = 0;
+        for (int slot = 1; slot <= 4; ++slot) {
+            for (const GeneratorId id : chains[(slot + b) % 4]) {
+                generators.Generate(id);
+                if (slot == 1)
+                    lines << pupil;
+                const bool right = random.Random(3) != 0;
+                const int points = right ? state.TaskPoints : 0;
+                score += points;
+                lines << ProtocolBlockCodec::taskHeading(texts.engine, slot) << state.TaskText
+                      << texts.engine.answerHeading << QStringLiteral("12")
+                      << ProtocolBlockCodec::pointsLine(texts.engine, points, state.TaskPoints);
+                if (!right)
+                    break;
+            }
+        }
+        lines << ProtocolBlockCodec::summaryLine(texts.engine, {pupil,
+                                                                QStringLiteral("2024-%1-%2 %3:%4")
+                                                                    .arg(1 + b % 12)
+                                                                    .arg(1 + b % 28)
+                                                                    .arg(8 + b % 8)
+                                                                    .arg(b % 60),
+                                                                QStringLiteral("PC%1").arg(b % 50),
+                                                                score / 3, score, 60 + b % 540});
+        for (const QString& line : ProtocolBlockCodec::frame(texts.results.separator, lines))
+            bytes += encoder.encode(line) + "\r\n";
+    }
+    QFile file(folder + QStringLiteral("/Protokol"));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString LoadAverage() {
@@ -170,6 +254,33 @@ int main(int argc, char* argv[]) {
             return 1;
     }
 
+    QTemporaryDir protocolDir;
+    if (!protocolDir.isValid() || !WriteProtocol(protocolDir.path())) {
+        std::fprintf(stderr, "bench_journal: cannot write the protocol\n");
+        return 1;
+    }
+    Figures analysed, analysedCpu, protocolIdleLook;
+    qsizetype tasks = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = CpuMs();
+        ProtocolReader reader(protocolDir.path());
+        const ProtocolScan scan = reader.scan();
+        const QList<TaskKindFigures> table = TaskAnalysis::analyse(scan.blocks);
+        analysed.add(t);
+        analysedCpu.add(CpuMs() - cpu);
+        if (scan.blocks.size() != ProtocolBlocks || scan.badCount != 0 || table.size() != 12)
+            return 1;
+        tasks = 0;
+        for (const TaskKindFigures& row : table)
+            tasks += row.answers;
+        t.start();
+        if (reader.scan().changed)
+            return 1;
+        protocolIdleLook.add(t);
+    }
+
     std::printf("journal benchmark: %d files, %lld results lines, load average %s before and %s "
                 "after, %d cores\n",
                 Files, static_cast<long long>(results), qPrintable(loadBefore),
@@ -182,5 +293,11 @@ int main(int argc, char* argv[]) {
     Print("workbook of all results written (.xlsx):", xlsx);
     Print("a look at the folder, nothing new:", idleLook);
     Print("a look at the folder, one line appended:", appendedLook);
+    std::printf("protocol: %d blocks, %lld tasks, %.1f MB\n", ProtocolBlocks,
+                static_cast<long long>(tasks),
+                QFileInfo(protocolDir.filePath(QStringLiteral("Protokol"))).size() / 1048576.0);
+    Print("protocol read, parsed and analysed, wall:", analysed);
+    Print("protocol read, parsed and analysed, CPU:", analysedCpu);
+    Print("a look at the protocol, nothing new:", protocolIdleLook);
     return 0;
 }

@@ -82,6 +82,8 @@ journalShown="$(sed -n 's/^read, parsed and shown in the window, wall:.*median *
 journalShownCpu="$(sed -n 's/^read, parsed and shown in the window, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalRead="$(sed -n 's/^read and parsed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 journalXlsx="$(sed -n 's/^workbook of all results written.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+analysis="$(sed -n 's/^protocol read, parsed and analysed, wall:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
+analysisCpu="$(sed -n 's/^protocol read, parsed and analysed, CPU:.*median *\([0-9.]*\) ms.*/\1/p' <<<"$journalOut")"
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 row() { printf '%-44s %-34s %-18s %s\n' "$@"; }
@@ -131,3 +133,5 @@ row "journal: 100 000 lines in 50 files shown, median" "$journalShown ms (CPU $j
 row "  read and parsed, median" "$journalRead ms" "-" "-"
 row "journal: the same 100 000 as .xlsx, median" "$journalXlsx ms" "< 2000 ms" \
     "$(below "$journalXlsx" 2000)"
+row "journal: task analysis of 5 000 protocol blocks" "$analysis ms (CPU $analysisCpu ms)" \
+    "< 1000 ms" "$(below "$analysis" 1000)"

@@ -1,14 +1,13 @@
 #include "ProtocolFile.h"
 
 #include "DataFileWriter.h"
+#include "ProtocolBlockCodec.h"
 
 ProtocolFile::ProtocolFile(DataFileWriter& files, QString separator)
     : files_(files), separator_(std::move(separator)) {}
 
 bool ProtocolFile::Save(QStringList& protocol) {
-    QStringList block{separator_};
-    block += protocol;
-    block << QStringLiteral(" ");
+    const QStringList block = ProtocolBlockCodec::frame(separator_, protocol);
     protocol.clear();
     return files_.Append(kProtocolFileName, block);
 }

@@ -2,6 +2,7 @@
 
 #include "NameText.h"
 #include "NumberConversion.h"
+#include "ProtocolBlockCodec.h"
 #include "ResultsRecord.h"
 #include "Scoring.h"
 #include "Shuffle.h"
@@ -142,7 +143,7 @@ void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
 
     if (s.TaskNo == 1)
         protocol_ << s.StudentName;
-    protocol_ << t.taskHeading + QString::number(s.TaskNo) << s.TaskText << t.answerHeading;
+    protocol_ << ProtocolBlockCodec::taskHeading(t, s.TaskNo) << s.TaskText << t.answerHeading;
 
     // A number that cannot be converted leaves score, chain and task as they were; the lines
     // already written for this attempt stay in the protocol.
@@ -162,8 +163,7 @@ void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
             s.Attainable -= s.HintPenalty;
         s.ChainPos = 0;
     }
-    protocol_ << t.pointsLabel + QString::number(s.Score - scoreBefore) + t.pointsOf +
-                     QString::number(s.TaskPoints);
+    protocol_ << ProtocolBlockCodec::pointsLine(t, s.Score - scoreBefore, s.TaskPoints);
 
     if (s.ChainPos == 0)
         ++s.TaskNo;

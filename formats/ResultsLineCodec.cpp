@@ -1,5 +1,6 @@
 #include "ResultsLineCodec.h"
 
+#include "PupilEntry.h"
 #include "RightCursor.h"
 
 #include <algorithm>
@@ -67,20 +68,16 @@ Attempt ReadIn(const EditionTexts& edition, QStringView line) {
     if (!date.isValid() || !time.isValid())
         return Attempt::failed(Fault::NoSuchDate);
 
-    // The pupil entry: the name, a blank, and the class in the last pair of brackets.
     const QStringView entry = c.rest();
-    if (!entry.endsWith(u')'))
-        return Attempt::failed(Fault::NoClass);
-    const qsizetype open = entry.lastIndexOf(u'(');
-    if (open < 0)
-        return Attempt::failed(Fault::NoClass);
-    const QStringView pupil = entry.left(open).trimmed();
-    if (pupil.isEmpty())
-        return Attempt::failed(Fault::NoPupil);
+    PupilEntry::Fault noEntry = PupilEntry::Fault::NoClass;
+    const std::optional<PupilEntry> pupil = PupilEntry::split(entry, &noEntry);
+    if (!pupil)
+        return Attempt::failed(noEntry == PupilEntry::Fault::NoClass ? Fault::NoClass
+                                                                     : Fault::NoPupil);
 
     r.fields = {entry.toString(), dateTime.toString(), *score, *seconds, *grade};
-    r.pupilName = pupil.toString();
-    r.className = entry.mid(open + 1, entry.size() - open - 2).toString();
+    r.pupilName = pupil->name;
+    r.className = pupil->className;
     r.when = QDateTime(date, time, Qt::UTC);
     return Attempt{std::move(r), Fault::NoGrade};
 }

@@ -2,6 +2,7 @@
 
 #include "ClassRosters.h"
 #include "ClassSheets.h"
+#include "ProtocolReader.h"
 #include "ResultsFolder.h"
 #include "XlsxExport.h"
 
@@ -27,7 +28,13 @@ int XlsxCommand::run(const QString& file, const QString& folder, QIODevice& err)
         return NotWritten;
     }
     const QList<ClassSheet> sheets = ClassSheets::arrange(scan.records, ClassRosters::read(folder));
-    if (!XlsxExport::write(file, sheets)) {
+    // A folder with no protocol file it can read has nothing to analyse.
+    const ProtocolScan protocol = ProtocolReader(folder).scan();
+    std::optional<QList<TaskKindFigures>> analysis;
+    if (protocol.present && (protocol.status == UntrustedFile::Status::Read ||
+                             protocol.status == UntrustedFile::Status::TooLarge))
+        analysis = TaskAnalysis::analyse(protocol.blocks);
+    if (!XlsxExport::write(file, sheets, analysis)) {
         err.write(QCoreApplication::translate("XlsxCommand", "%1: cannot be written\n")
                       .arg(file)
                       .toLocal8Bit());

@@ -79,9 +79,38 @@ void SetWidths(lxw_worksheet* sheet) {
     worksheet_set_column(sheet, Score, Seconds, 9, nullptr);
 }
 
+enum AnalysisColumn { Task, Pupils, Answers, Full, Partly, NotAtAll, AnalysisColumnCount };
+
+void WriteAnalysis(lxw_worksheet* sheet, const QList<TaskKindFigures>& rows, lxw_format* bold) {
+    const QString titles[AnalysisColumnCount] = {
+        QCoreApplication::translate("XlsxExport", "Task"),
+        QCoreApplication::translate("XlsxExport", "Pupils"),
+        QCoreApplication::translate("XlsxExport", "Answers"),
+        QCoreApplication::translate("XlsxExport", "Full points"),
+        QCoreApplication::translate("XlsxExport", "Partial points"),
+        QCoreApplication::translate("XlsxExport", "No points"),
+    };
+    for (int c = 0; c < AnalysisColumnCount; ++c)
+        WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const TaskKindFigures& f = rows.at(r);
+        const lxw_row_t row = lxw_row_t(r + 1);
+        WriteText(sheet, row, Task, TaskKinds::name(f.kind));
+        worksheet_write_number(sheet, row, Pupils, f.pupils, nullptr);
+        worksheet_write_number(sheet, row, Answers, f.answers, nullptr);
+        worksheet_write_number(sheet, row, Full, f.full, nullptr);
+        worksheet_write_number(sheet, row, Partly, f.partly, nullptr);
+        worksheet_write_number(sheet, row, NotAtAll, f.none, nullptr);
+    }
+    worksheet_set_column(sheet, Task, Task, 60, nullptr);
+    worksheet_set_column(sheet, Pupils, NotAtAll, 12, nullptr);
+    worksheet_freeze_panes(sheet, 1, 0);
+}
+
 } // namespace
 
-bool write(const QString& path, const QList<ClassSheet>& sheets) {
+bool write(const QString& path, const QList<ClassSheet>& sheets,
+           const std::optional<QList<TaskKindFigures>>& analysis) {
     // Written beside the target and renamed over it only when whole, so that a failed export
     // leaves the teacher's earlier file as it was. The partial file is made new, with a name no
     // one could have put a link under beforehand.
@@ -102,6 +131,9 @@ bool write(const QString& path, const QList<ClassSheet>& sheets) {
     QStringList classes;
     for (const ClassSheet& s : sheets)
         classes.append(s.className);
+    // The analysis sheet's name is made with the classes', so that no class can take it.
+    if (analysis)
+        classes.append(QCoreApplication::translate("XlsxExport", "Task analysis"));
     const QStringList names = SheetNames::make(classes);
     bool whole = true;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
@@ -117,6 +149,12 @@ bool write(const QString& path, const QList<ClassSheet>& sheets) {
         SetWidths(sheet);
         worksheet_freeze_panes(sheet, 1, 0);
         worksheet_autofilter(sheet, 0, 0, lxw_row_t(rows.size()), ColumnCount - 1);
+    }
+    if (whole && analysis) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, names.last().toUtf8().constData());
+        if (sheet)
+            WriteAnalysis(sheet, *analysis, bold);
+        whole = sheet != nullptr;
     }
     // A workbook with no sheet is no file a spreadsheet opens: an empty journal gives one sheet
     // with the header alone.

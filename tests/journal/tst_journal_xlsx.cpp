@@ -4,6 +4,7 @@
 #include "ClassRosters.h"
 #include "ClassSheets.h"
 #include "JournalFixture.h"
+#include "ProtocolFixture.h"
 #include "SheetNames.h"
 #include "XlsxCommand.h"
 #include "XlsxExport.h"
@@ -30,6 +31,7 @@ private slots:
     void sheetNames();
     void replacesOnlyWhenWhole_data();
     void replacesOnlyWhenWhole();
+    void analysisSheetOfTheWholeFolder();
 };
 
 // 8a's list in Windows-1251 and 7b's in UTF-8 with a byte-order mark; class 5 has no list.
@@ -257,6 +259,56 @@ void TestJournalXlsx::replacesOnlyWhenWhole() {
     }
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"j.xlsx"_s});
+}
+
+// The protocol's tasks of every class on a last sheet: a row a kind in teaching order, numbers
+// as numbers, the header bold and in view; a class of the same name keeps its own sheet.
+void TestJournalXlsx::analysisSheetOfTheWholeFolder() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s),
+                       {RussianLine(u"Ли (Task analysis)"_s, u"2024-3-1 9:0"_s, 20, 7)}));
+    FixtureBlock ru;
+    ru.pupil = u"Ли (Task analysis)"_s;
+    ru.tasks = {{TaskKind::HeatingOrCooling, 1, 1}, {TaskKind::InternalEnergyTrend, 1, 2}};
+    FixtureBlock be;
+    be.edition = &BelarusianTexts();
+    be.pupil = u"Ан (7б)"_s;
+    be.tasks = {{TaskKind::HeatingOrCooling, 0, 1}, {TaskKind::Other, 0, 2}};
+    QVERIFY(WriteBytes(dir.filePath(u"Protokol"_s),
+                       Cp1251Lines(ru.lines() + QStringList{u"junk"_s}) + Utf8Lines(be.lines())));
+    QTemporaryDir out;
+    const QString xlsx = out.filePath(u"journal.xlsx"_s);
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(XlsxCommand::run(xlsx, dir.path(), err), 0);
+
+    const XlsxReading::Workbook book = XlsxReading::Read(xlsx);
+    QCOMPARE(book.sheets.size(), 2);
+    QCOMPARE(book.sheets.at(0).name, u"Task analysis"_s);
+    const XlsxReading::Sheet& sheet = book.sheets.at(1);
+    QVERIFY(sheet.name.compare(u"Task analysis"_s, Qt::CaseInsensitive) != 0);
+    QCOMPARE(sheet.text(u"A1"_s), u"Task"_s);
+    QCOMPARE(sheet.text(u"F1"_s), u"No points"_s);
+    const int bold = book.sheets.at(0).cells.value(u"A1"_s).style;
+    QVERIFY(bold != 0);
+    for (const QString& header : {u"A1"_s, u"B1"_s, u"F1"_s})
+        QCOMPARE(sheet.cells.value(header).style, bold);
+
+    // Twelve kinds and the unknown text; the rows of the two met kinds, column by column.
+    QCOMPARE(sheet.text(u"A2"_s), u"Heating or cooling from the graph"_s);
+    QCOMPARE(sheet.text(u"A14"_s), u"Other tasks"_s);
+    QVERIFY(!sheet.cells.contains(u"A15"_s));
+    const QStringList refs{u"B2"_s, u"C2"_s, u"D2"_s, u"E2"_s, u"F2"_s, u"B3"_s,
+                           u"C3"_s, u"D3"_s, u"E3"_s, u"F3"_s, u"B4"_s, u"C4"_s};
+    const QStringList values{u"2"_s, u"2"_s, u"1"_s, u"0"_s, u"1"_s, u"1"_s,
+                             u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s};
+    for (qsizetype i = 0; i < refs.size(); ++i) {
+        const XlsxReading::Cell c = sheet.cells.value(refs.at(i));
+        QVERIFY2(c.type.isEmpty() || c.type == u"n"_s, qPrintable(refs.at(i)));
+        QCOMPARE(c.value, values.at(i));
+    }
+    const QByteArray xml = XlsxReading::Member(xlsx, u"xl/worksheets/sheet2.xml"_s);
+    QVERIFY(xml.contains("state=\"frozen\""));
 }
 
 QTEST_GUILESS_MAIN(TestJournalXlsx)

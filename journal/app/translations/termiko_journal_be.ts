@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="be_BY">
 <context>
+    <name>BadBlock</name>
+    <message>
+        <source>text outside any test&apos;s block</source>
+        <translation>тэкст па-за блокамі тэстаў</translation>
+    </message>
+    <message>
+        <source>the block stops before its end</source>
+        <translation>блок абрываецца, не дайшоўшы да канца</translation>
+    </message>
+    <message>
+        <source>no line with the pupil, grade and time</source>
+        <translation>няма радка з вучнем, адзнакай і часам</translation>
+    </message>
+    <message>
+        <source>a line the program does not write there</source>
+        <translation>радок, якога праграма тут не запісвае</translation>
+    </message>
+    <message>
+        <source>longer than any test&apos;s block</source>
+        <translation>даўжэйшы за любы блок тэсту</translation>
+    </message>
+</context>
+<context>
     <name>ClassSheetPrinter</name>
     <message>
         <source>No.</source>
@@ -461,6 +484,61 @@
     </message>
 </context>
 <context>
+    <name>TaskKind</name>
+    <message>
+        <source>Heating or cooling from the graph</source>
+        <translation>Награванне або ахаладжэнне па графіку</translation>
+    </message>
+    <message>
+        <source>Change of internal energy from the graph</source>
+        <translation>Змяненне ўнутранай энергіі па графіку</translation>
+    </message>
+    <message>
+        <source>Graph section of a state of matter</source>
+        <translation>Участак графіка для агрэгатнага стану</translation>
+    </message>
+    <message>
+        <source>State with the greatest or smallest specific heat</source>
+        <translation>Стан з найбольшай або найменшай удзельнай цеплаёмістасцю</translation>
+    </message>
+    <message>
+        <source>Duration of melting, solidification, boiling or condensation</source>
+        <translation>Працягласць плаўлення, крышталізацыі, кіпення або кандэнсацыі</translation>
+    </message>
+    <message>
+        <source>State of matter at a given temperature</source>
+        <translation>Агрэгатны стан пры дадзенай тэмпературы</translation>
+    </message>
+    <message>
+        <source>Graph section at a given temperature</source>
+        <translation>Участак графіка пры дадзенай тэмпературы</translation>
+    </message>
+    <message>
+        <source>Process at the melting or boiling point</source>
+        <translation>Працэс пры тэмпературы плаўлення або кіпення</translation>
+    </message>
+    <message>
+        <source>Graph section at the melting or boiling point</source>
+        <translation>Участак графіка пры тэмпературы плаўлення або кіпення</translation>
+    </message>
+    <message>
+        <source>Sign of the internal energy change on boiling away or condensing</source>
+        <translation>Знак змянення ўнутранай энергіі пры выкіпанні або кандэнсацыі</translation>
+    </message>
+    <message>
+        <source>Internal energy change on boiling away or condensing, in joules</source>
+        <translation>Змяненне ўнутранай энергіі пры выкіпанні або кандэнсацыі, у джоулях</translation>
+    </message>
+    <message>
+        <source>Internal energy change on boiling away or condensing, in kilojoules</source>
+        <translation>Змяненне ўнутранай энергіі пры выкіпанні або кандэнсацыі, у кіладжоулях</translation>
+    </message>
+    <message>
+        <source>Other tasks</source>
+        <translation>Іншыя заданні</translation>
+    </message>
+</context>
+<context>
     <name>XlsxCommand</name>
     <message>
         <source>%1: the folder cannot be read
@@ -510,6 +588,34 @@
     <message>
         <source>Seconds</source>
         <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Заданне</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Вучняў</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Адказаў</translation>
+    </message>
+    <message>
+        <source>Full points</source>
+        <translation>Поўны бал</translation>
+    </message>
+    <message>
+        <source>Partial points</source>
+        <translation>Няпоўны бал</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>Без балаў</translation>
+    </message>
+    <message>
+        <source>Task analysis</source>
+        <translation>Аналіз заданняў</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BadBlock</name>
+    <message>
+        <source>text outside any test&apos;s block</source>
+        <translation>текст вне блоков тестов</translation>
+    </message>
+    <message>
+        <source>the block stops before its end</source>
+        <translation>блок обрывается, не дойдя до конца</translation>
+    </message>
+    <message>
+        <source>no line with the pupil, grade and time</source>
+        <translation>нет строки с учеником, оценкой и временем</translation>
+    </message>
+    <message>
+        <source>a line the program does not write there</source>
+        <translation>строка, которую программа здесь не записывает</translation>
+    </message>
+    <message>
+        <source>longer than any test&apos;s block</source>
+        <translation>длиннее любого блока теста</translation>
+    </message>
+</context>
+<context>
     <name>ClassSheetPrinter</name>
     <message>
         <source>No.</source>
@@ -461,6 +484,61 @@
     </message>
 </context>
 <context>
+    <name>TaskKind</name>
+    <message>
+        <source>Heating or cooling from the graph</source>
+        <translation>Нагревание или охлаждение по графику</translation>
+    </message>
+    <message>
+        <source>Change of internal energy from the graph</source>
+        <translation>Изменение внутренней энергии по графику</translation>
+    </message>
+    <message>
+        <source>Graph section of a state of matter</source>
+        <translation>Участок графика для агрегатного состояния</translation>
+    </message>
+    <message>
+        <source>State with the greatest or smallest specific heat</source>
+        <translation>Состояние с наибольшей или наименьшей удельной теплоёмкостью</translation>
+    </message>
+    <message>
+        <source>Duration of melting, solidification, boiling or condensation</source>
+        <translation>Продолжительность плавления, отвердевания, кипения или конденсации</translation>
+    </message>
+    <message>
+        <source>State of matter at a given temperature</source>
+        <translation>Агрегатное состояние при данной температуре</translation>
+    </message>
+    <message>
+        <source>Graph section at a given temperature</source>
+        <translation>Участок графика при данной температуре</translation>
+    </message>
+    <message>
+        <source>Process at the melting or boiling point</source>
+        <translation>Процесс при температуре плавления или кипения</translation>
+    </message>
+    <message>
+        <source>Graph section at the melting or boiling point</source>
+        <translation>Участок графика при температуре плавления или кипения</translation>
+    </message>
+    <message>
+        <source>Sign of the internal energy change on boiling away or condensing</source>
+        <translation>Знак изменения внутренней энергии при выкипании или конденсации</translation>
+    </message>
+    <message>
+        <source>Internal energy change on boiling away or condensing, in joules</source>
+        <translation>Изменение внутренней энергии при выкипании или конденсации, в джоулях</translation>
+    </message>
+    <message>
+        <source>Internal energy change on boiling away or condensing, in kilojoules</source>
+        <translation>Изменение внутренней энергии при выкипании или конденсации, в килоджоулях</translation>
+    </message>
+    <message>
+        <source>Other tasks</source>
+        <translation>Прочие задания</translation>
+    </message>
+</context>
+<context>
     <name>XlsxCommand</name>
     <message>
         <source>%1: the folder cannot be read
@@ -510,6 +588,34 @@
     <message>
         <source>Seconds</source>
         <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Учеников</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответов</translation>
+    </message>
+    <message>
+        <source>Task analysis</source>
+        <translation>Анализ заданий</translation>
+    </message>
+    <message>
+        <source>Full points</source>
+        <translation>Полный балл</translation>
+    </message>
+    <message>
+        <source>Partial points</source>
+        <translation>Неполный балл</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>Без баллов</translation>
     </message>
 </context>
 <context>
