@@ -12,6 +12,9 @@ constexpr int kGraphPictureWidth = 230;
 constexpr int kGraphPictureHeight = 300;
 // Distance of the picture from the top of the illustration.
 constexpr int kGraphPictureTop = 4;
+// The drawing ends with the time axis's caption, at row 262 at the lowest; the rows below it
+// are white, so an illustration may cut them without the pupil missing anything.
+constexpr int kGraphDrawingHeight = 263;
 
 // Needs a QGuiApplication: the captions and letters are drawn with a font.
 QImage GraphPicture(int kind, const EditionTexts& texts);

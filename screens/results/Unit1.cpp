@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -55,7 +56,12 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     setObjectName(QStringLiteral("Form1"));
     KeepDesignedColours(this);
     setWindowTitle(texts.results.windowTitle);
-    const ResultsLayout layout = LayOutResults(titleGeometry);
+    QFont headingFont = Font(QStringLiteral("Times New Roman"), ResultsHeadingPixels, true, true);
+    const ResultsLayout layout = LayOutResults(titleGeometry, [&](int pixels) {
+        headingFont.setPixelSize(pixels);
+        return QFontMetrics(headingFont).horizontalAdvance(texts.results.heading);
+    });
+    headingFont.setPixelSize(layout.headingPixels);
     setGeometry(ScreenWindow::Place(layout.window, title));
     // Laid over the title screen, the screen paints its own background as its window did.
     setAutoFillBackground(true);
@@ -65,8 +71,8 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     gradeMessagePoints_ = layout.gradeMessagePoints;
     gradeFont.setBold(true);
     Label1 = CenteredLabel(this, QStringLiteral("Label1"), layout.gradeMessage, gradeFont, Qt::red);
-    Label2 = CenteredLabel(this, QStringLiteral("Label2"), layout.heading,
-                           Font(QStringLiteral("Times New Roman"), 27, true, true), Qt::darkBlue);
+    Label2 =
+        CenteredLabel(this, QStringLiteral("Label2"), layout.heading, headingFont, Qt::darkBlue);
     Label2->setText(texts.results.heading);
     Label3 =
         CenteredLabel(this, QStringLiteral("Label3"), layout.protocolHeading,

@@ -14,7 +14,8 @@ const QPoint kDefaultPictureAt(5, 2);
 
 } // namespace
 
-Illustration::Illustration(QSize size) : canvas_(size, QImage::Format_RGB32) {
+Illustration::Illustration(QSize size, const QRect& graphBox)
+    : canvas_(size, QImage::Format_RGB32), graphBox_(graphBox) {
     canvas_.fill(Qt::white);
 }
 
@@ -42,8 +43,17 @@ bool Illustration::ShowGraph(const QImage& picture) {
     if (drawn_ == Drawn::Graph && drawnGraph_ == picture.cacheKey())
         return false;
     Whiten();
-    if (!picture.isNull())
-        Draw(picture, QPoint(GraphPictureLeft(canvas_.width(), picture.width()), kGraphPictureTop));
+    if (!picture.isNull()) {
+        const QRect box = graphBox_.isNull()
+                              ? QRect(QPoint(GraphPictureLeft(canvas_.width(), picture.width()),
+                                             kGraphPictureTop),
+                                      picture.size())
+                              : graphBox_;
+        Draw(box.size() == picture.size()
+                 ? picture
+                 : picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+             box.topLeft());
+    }
     drawn_ = Drawn::Graph;
     drawnGraph_ = picture.cacheKey();
     return true;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // The canvas of the test screen's illustration: the default picture of the test and the graph
 // pictures of the tasks, drawn over one another the way the test asks for them.
 class Illustration {
 public:
-    explicit Illustration(QSize size);
+    // `graphBox` is where a graph picture goes, scaled to its size; without one a graph keeps
+    // its own size, centred across the canvas 4 pixels down.
+    explicit Illustration(QSize size, const QRect& graphBox = QRect());
 
     const QImage& canvas() const { return canvas_; }
 
@@ -18,8 +21,8 @@ public:
     // Whitens the picture area and draws the default picture again. Returns whether the canvas
     // changed: drawn the same way twice in a row, it is left as it is.
     bool Reset();
-    // Whitens the picture area and draws a graph centred across the canvas, 4 pixels down.
-    // Returns whether the canvas changed, as Reset does.
+    // Whitens the picture area and draws a graph in its box. Returns whether the canvas
+    // changed, as Reset does.
     bool ShowGraph(const QImage& picture);
 
 private:
@@ -27,6 +30,7 @@ private:
     void Draw(const QImage& picture, QPoint at);
 
     QImage canvas_;
+    QRect graphBox_;
     QImage defaultPicture_;
     // What the canvas shows since the last drawing that made it whole: Reset and ShowGraph
     // give the same canvas whatever came before them, so a repeat changes nothing.

@@ -1,6 +1,9 @@
 #include "TestLayout.h"
 
 #include "GradeScale.h"
+#include "GraphPictures.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,32 @@ QRect At(int left, int top, int width, int height) {
     return QRect(left, top, width, height);
 }
 
+// The graph picture in the illustration. The design's illustration shows all of the drawing;
+// on a short screen (large text on a small monitor) it would cut off the time axis and the
+// lower vertices, so there the picture shrinks until its drawing ends a row above the
+// illustration's bottom.
+QRect GraphPictureIn(QSize image) {
+    const int room = image.height() - kGraphPictureTop - 1;
+    QSize size(kGraphPictureWidth, kGraphPictureHeight);
+    if (kGraphDrawingHeight > room) {
+        const int height = room * kGraphPictureHeight / kGraphDrawingHeight;
+        size = QSize(kGraphPictureWidth * height / kGraphPictureHeight, height);
+    }
+    return QRect(QPoint(GraphPictureLeft(image.width(), size.width()), kGraphPictureTop), size);
+}
+
+// The task counter stands between the score's controls at the left and the time's at the
+// right. On a narrow window its designed place would cover the attainable score, so there it
+// moves right just clear of it and narrows to the room left before the time bar.
+QRect TaskCounterBetween(const QRect& designed, int scoreRight, int timeLeft) {
+    QRect counter = designed;
+    if (counter.left() <= scoreRight) {
+        counter.moveLeft(scoreRight + 1);
+        counter.setWidth(std::min(counter.width(), timeLeft - counter.left()));
+    }
+    return counter;
+}
+
 } // namespace
 
 TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headings) {
@@ -46,14 +75,6 @@ TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headin
     const int W = l.window.width();
     const int H = l.window.height();
 
-    // Task counter. Its left edge uses half the design width, so it is not quite centred once
-    // it takes a quarter of the window.
-    l.Panel1 = At(W / 2 - kPanel1DesignWidth / 2, 2, W / 4, kPanel1Height);
-    l.ProgressBar1 = At(6, 38, l.Panel1.width() - 12, 11);
-    l.Label4 = At(l.Panel1.width() / 2 - 75, 8, 150, 16);
-    l.Edit2 = At(l.Label4.left() + 68, 5, 30, kEditHeight);
-    l.Edit3 = At(l.Label4.left() + 120, 5, 30, kEditHeight);
-
     // Time at the top right, score at the top left.
     l.TrackBar1 = At(W - kTrackBarWidth - 3, 40, kTrackBarWidth, kTrackBar1Height);
     l.Label1 = At(l.TrackBar1.left() + 5, 25, 24, 13);
@@ -66,6 +87,18 @@ TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headin
     l.TrackBar2 = At(3, 45, kTrackBarWidth, kTrackBar2Height);
     l.Image1 = At(13, 33, 233, 15);
     l.Label5 = At(2, 20, 258, 13);
+
+    // Task counter. Its left edge uses half the design width, so it is not quite centred once
+    // it takes a quarter of the window.
+    const int scoreRight = std::max({l.Label7.right(), l.Label5.right(), l.TrackBar2.right(),
+                                     l.Image1.right(), l.Label6.right()});
+    const int timeLeft = std::min({l.TrackBar1.left(), l.Label1.left(), l.Label3.left()});
+    l.Panel1 = TaskCounterBetween(At(W / 2 - kPanel1DesignWidth / 2, 2, W / 4, kPanel1Height),
+                                  scoreRight, timeLeft);
+    l.ProgressBar1 = At(6, 38, l.Panel1.width() - 12, 11);
+    l.Label4 = At(l.Panel1.width() / 2 - 75, 8, 150, 16);
+    l.Edit2 = At(l.Label4.left() + 68, 5, 30, kEditHeight);
+    l.Edit3 = At(l.Label4.left() + 120, 5, 30, kEditHeight);
 
     l.Panel2 = At(5, 65, W - 10, H / 5);
     l.Label10 = At(9, 24, l.Panel2.width() - 21, l.Panel2.height() - 36);
@@ -88,6 +121,7 @@ TestLayout ComputeTestLayout(const QRect& title, const TestHeadingWidths& headin
         At(l.Panel3.width() / 2 - headings.label14 / 2, 8, headings.label14, kHeadingHeight);
     l.Image2 =
         At(4, l.Label14.top() + kHeadingHeight, l.Panel3.width() - 12, l.Panel3.height() - 24 - 8);
+    l.graphPicture = GraphPictureIn(l.Image2.size());
 
     // The edition caption starts just above the button row and runs under the instruction
     // panel, which covers its lower part.

@@ -26,8 +26,11 @@ struct TestLayout {
     QRect Label6, Edit4, Label7, TrackBar2, Image1, Label5;
     QRect Panel1, ProgressBar1, Label4, Edit2, Edit3; // the last four inside Panel1
 
-    QRect Panel2, Label8, Label10;  // task text
-    QRect Panel3, Label14, Image2;  // illustration
+    QRect Panel2, Label8, Label10; // task text
+    QRect Panel3, Label14, Image2; // illustration
+    // Where a graph picture is drawn, in Image2: at its own size, centred, 4 pixels down; on an
+    // illustration too short to show its drawing whole, scaled down to fit, keeping its shape.
+    QRect graphPicture;
     QRect Panel4, Label11;          // instruction line
     QRect Panel5, Label9;           // answer area
     std::array<QRect, kRows> rows;  // check box and radio button of each screen position

@@ -184,7 +184,8 @@ TTest::TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& s
              RandomGenerator& random, QStringList& protocol, EngineEnvironment environment,
              QWidget* title)
     : QWidget(title, ScreenWindow::Flags(title)), texts_(texts), state_(state),
-      layout_(MakeLayout(texts, titleGeometry)), illustration_(layout_.Image2.size()),
+      layout_(MakeLayout(texts, titleGeometry)),
+      illustration_(layout_.Image2.size(), layout_.graphPicture),
       generators_(TaskContext{state, random, texts, *this}),
       engine_(state, random, texts, *this, generators_, protocol, std::move(environment)) {
     setObjectName(QStringLiteral("Test"));

@@ -136,7 +136,7 @@ void TForm0::LayOut() {
 
     QFont chapterFont(QStringLiteral("Times New Roman"));
     chapterFont.setBold(true);
-    chapterFont.setPointSize(48);
+    chapterFont.setPointSize(TitleChapterPoints);
     Label4 = MakeLabel(this, t.chapter, chapterFont, red, Qt::AlignCenter);
 
     const QFont nameFont = MakeFont(QStringLiteral("MS Sans Serif"), 16, true);
@@ -145,10 +145,18 @@ void TForm0::LayOut() {
     Label7 = MakeLabel(this, t.year, MakeFont(QStringLiteral("MS Sans Serif"), 17, false), black,
                        Qt::AlignHCenter | Qt::AlignTop);
 
+    QFont fittedChapter = Label4->font();
     const TitleLabelSizes sizes{TextSize(Label2), TextSize(Label3), TextSize(Label5),
                                 TextSize(Label6), TextSize(Label7)};
     const int tickerCharHeight = QFontInfo(tickerBand_->font()).pixelSize();
-    const TitleGeometry g = LayOutTitle(size(), sizes, tickerCharHeight);
+    const TitleGeometry g = LayOutTitle(size(), sizes, tickerCharHeight, [&](int points) {
+        fittedChapter.setPointSize(points);
+        return QFontMetrics(fittedChapter).size(0, Label4->text());
+    });
+    if (g.chapterPoints != chapterFont.pointSize()) {
+        fittedChapter.setPointSize(g.chapterPoints);
+        Label4->setFont(fittedChapter);
+    }
 
     Bevel1->setGeometry(g.bevel1);
     const std::array<std::pair<QFrame*, QRect>, 4> lines{

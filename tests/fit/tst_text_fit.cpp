@@ -4,6 +4,7 @@
 
 #include "DataFileWriter.h"
 #include "EditionTexts.h"
+#include "GraphPictures.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Test_u.h"
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -31,6 +34,9 @@ namespace {
 // 1920 x 1080 scaled by 1.25 and 1.5 leave the program these screens in its own pixels.
 const QList<QSize> kScreens = {{800, 600},  {1024, 768}, {1280, 1024}, {1366, 768}, {1920, 1080},
                                {1093, 614}, {911, 512},  {1536, 864},  {1280, 720}};
+// 1024 x 768 scaled by 1.25 and 1.5: narrower and shorter than the design's smallest screen.
+// What must never happen there is checked there too: texts covered, cut or run into each other.
+const QList<QSize> kSmallMonitorLargeText = {{819, 614}, {683, 512}};
 // A long name from a class list, as the registration hands it over.
 const QString kLongEntry = QStringLiteral("Крестовоздвиженская Александра-Валентина (10а)");
 
@@ -58,6 +64,42 @@ QList<int> InkColumns(QLabel* label) {
             }
         }
     return columns;
+}
+
+// Where a label's letters are, in the coordinates of `screen`: the box of the pixels that stand
+// out from the label's background, its most frequent colour.
+QRect InkRect(QLabel* label, QWidget* screen) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (distance(image.pixel(x, y), background) > 120)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(label->mapTo(screen, QPoint(0, 0)));
+}
+
+// The box of a picture's drawing: every pixel darker than the light grey of a grid, except the
+// rows and columns in `skipped` (lines drawn on the canvas before the picture).
+QRect DrawingRect(const QImage& image, const std::function<bool(int x, int y)>& skipped) {
+    QRect drawing;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!skipped(x, y) && qGray(image.pixel(x, y)) < 160)
+                drawing |= QRect(x, y, 1, 1);
+    return drawing;
+}
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 struct TestRig {
@@ -88,6 +130,19 @@ private:
                     QTest::addRow("%dx%d %s %s", size.width(), size.height(), edition,
                                   qPrintable(text))
                         << size << QString::fromLatin1(edition) << text;
+    }
+
+    // Every screen size with both editions; `kinds` adds a column of graph kinds.
+    static void SizesAndEditions(bool kinds = false) {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("kind");
+        for (const QSize& size : kScreens + kSmallMonitorLargeText)
+            for (const char* edition : {"ru", "be"})
+                for (const int kind : kinds ? QList{1, 2} : QList{0})
+                    QTest::addRow("%dx%d %s%s", size.width(), size.height(), edition,
+                                  kind ? qPrintable(QStringLiteral(" G%1").arg(kind)) : "")
+                        << size << QString::fromLatin1(edition) << kind;
     }
 
 private slots:
@@ -338,6 +393,135 @@ private slots:
                          qPrintable(QStringLiteral("%1 runs into %2")
                                         .arg(row[i - 1].right())
                                         .arg(row[i].left())));
+        }
+    }
+
+    // The title screen: the heading and the chapter's two lines stay clear of the rows of
+    // subject and grade above and of school, year and teacher below, and all of them, the
+    // chapter too, inside the inner frame.
+    void titleRowsClearHeadingAndChapter_data() { SizesAndEditions(); }
+    void titleRowsClearHeadingAndChapter() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        RandomGenerator random;
+        TForm0 title(Edition(edition), random);
+        const auto size = [](QLabel* l) { return TextSize(l, l->text()); };
+        QFont chapterFont = title.Label4->font();
+        const TitleLabelSizes sizes{size(title.Label2), size(title.Label3), size(title.Label5),
+                                    size(title.Label6), size(title.Label7)};
+        const TitleGeometry g = LayOutTitle(screen, sizes, 17, [&](int points) {
+            chapterFont.setPointSize(points);
+            return QFontMetrics(chapterFont).size(0, title.Label4->text());
+        });
+        chapterFont.setPointSize(g.chapterPoints);
+        const QRect chapter =
+            QFontMetrics(chapterFont).boundingRect(g.label4, Qt::AlignCenter, title.Label4->text());
+        const QRect heading = QFontMetrics(title.Label1->font())
+                                  .boundingRect(g.label1, Qt::AlignCenter, title.Label1->text());
+        const QRect inner = g.bevel1.adjusted(1, 1, -1, -1);
+        const QList<QPair<QString, QRect>> rows = {{"subject", g.label2},
+                                                   {"grade", g.label3},
+                                                   {"school", g.label5},
+                                                   {"year", g.label7},
+                                                   {"teacher", g.label6}};
+        QVERIFY2(inner.contains(chapter),
+                 qPrintable("chapter " + Describe(chapter) + " out of " + Describe(inner)));
+        for (const auto& [name, row] : rows) {
+            QVERIFY2(inner.contains(row), qPrintable(name + " out of the frame"));
+            QVERIFY2(!row.intersects(chapter), qPrintable(name + " " + Describe(row) +
+                                                          " under chapter " + Describe(chapter)));
+            QVERIFY2(!row.intersects(heading), qPrintable(name + " under the heading"));
+        }
+        QVERIFY(!heading.intersects(chapter));
+    }
+
+    // The test screen: no panel, button, bar or picture lies over the letters of a caption
+    // (the attainable score, the scale's numbers, the headings, the edition caption over the
+    // instruction panel), and every caption is inside the window.
+    void testScreenCaptionsUncovered_data() { SizesAndEditions(); }
+    void testScreenCaptionsUncovered() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        TestRig rig(Edition(edition), screen);
+        TTest& s = rig.screen;
+        s.ShowStatus(4, 30, 30);
+        s.ShowPupilLabel(Edition(edition).engine.pupilLabelHeading + QLatin1Char('\n') +
+                         kLongEntry);
+        const QList<QLabel*> captions = {s.Label1, s.Label2,  s.Label3,  s.Label4,
+                                         s.Label5, s.Label6,  s.Label7,  s.Label8,
+                                         s.Label9, s.Label12, s.Label13, s.Label14};
+        const QList<QWidget*> covers = {s.Panel1,    s.Panel2,  s.Panel3,       s.Panel4,
+                                        s.Panel5,    s.Button1, s.SpeedButton1, s.TrackBar1,
+                                        s.TrackBar2, s.Image1,  s.Image2,       s.ProgressBar1};
+        for (QLabel* caption : captions) {
+            const QRect ink = InkRect(caption, &s);
+            QVERIFY2(!ink.isEmpty(), qPrintable(caption->objectName()));
+            QVERIFY2(s.rect().contains(ink),
+                     qPrintable(caption->objectName() + " cut at " + Describe(ink)));
+            for (QWidget* cover : covers) {
+                if (cover->isAncestorOf(caption))
+                    continue;
+                const QRect over(cover->mapTo(&s, QPoint(0, 0)), cover->size());
+                QVERIFY2(!over.intersects(ink),
+                         qPrintable(cover->objectName() + " " + Describe(over) + " covers " +
+                                    caption->objectName() + " " + Describe(ink)));
+            }
+        }
+    }
+
+    // The illustration shows the whole graph: the picture's drawing keeps its shape (scaled
+    // alike both ways, if at all), ends above the illustration's bottom edge instead of being
+    // cut there, and the illustration itself lies inside its panel and the window.
+    void illustrationShowsWholeGraph_data() { SizesAndEditions(true); }
+    void illustrationShowsWholeGraph() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        QFETCH(int, kind);
+        TestRig rig(Edition(edition), screen);
+        TTest& s = rig.screen;
+        s.ShowGraphPicture(kind);
+        const QImage canvas = s.Image2->pixmap().toImage();
+        const QImage picture = GraphPicture(kind, Edition(edition));
+        // The line around the whitened area: the canvas's top row and left column, row 249.
+        const QRect drawn =
+            DrawingRect(canvas, [](int x, int y) { return x == 0 || y == 0 || y == 249; });
+        const QRect own = DrawingRect(picture, [](int, int) { return false; });
+        const QString figures = "drawn " + Describe(drawn) + " of " + Describe(own) + " in " +
+                                QStringLiteral("%1 x %2").arg(canvas.width()).arg(canvas.height());
+        QVERIFY2(drawn.bottom() < canvas.height() - 1, qPrintable("cut: " + figures));
+        QVERIFY2(drawn.right() < canvas.width() - 1, qPrintable("cut: " + figures));
+        // Both ways the same scale, to within two pixels.
+        QVERIFY2(std::abs(drawn.width() * own.height() - drawn.height() * own.width()) <=
+                     2 * std::max(own.width(), own.height()),
+                 qPrintable("shape: " + figures));
+        QVERIFY2(drawn.height() * 2 > own.height(), qPrintable("too small: " + figures));
+        QVERIFY(s.Panel3->contentsRect().contains(s.Image2->geometry()));
+        QVERIFY(s.rect().contains(s.Panel3->geometry()));
+    }
+
+    // The results screen: the heading, the grade message (a long name at the highest grade)
+    // and the protocol's heading each show whole, inside their boxes and inside the window.
+    void resultsHeadingsWhole_data() { SizesAndEditions(); }
+    void resultsHeadingsWhole() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, edition);
+        const EditionTexts& texts = Edition(edition);
+        QTemporaryDir dir;
+        DataFileWriter files(dir.path());
+        QStringList protocol;
+        TForm1 results(QRect(QPoint(0, 0), screen), texts, protocol, files);
+        results.ShowResults(kLongEntry + QLatin1Char('\n') + texts.engine.gradeMessageFinished +
+                            QLatin1Char('\n') + texts.engine.gradeMessageGrade +
+                            QStringLiteral("10"));
+        for (QLabel* label : {results.Label2, results.Label1, results.Label3}) {
+            const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect need = QFontMetrics(label->font())
+                                   .boundingRect(label->contentsRect(), flags, label->text())
+                                   .translated(label->pos());
+            QVERIFY2(label->geometry().contains(need) && results.rect().contains(need),
+                     qPrintable(label->objectName() + " needs " + Describe(need) + " in " +
+                                Describe(label->geometry()) + " of a window " +
+                                Describe(results.rect())));
         }
     }
 };

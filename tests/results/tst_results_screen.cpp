@@ -20,6 +20,11 @@ namespace {
 
 const QString kSeparator(42, QLatin1Char('-'));
 
+// A heading as wide as 22 pixels a pixel of font size: 594 pixels at the designed 27.
+int HeadingWidthAt(int pixels) {
+    return 22 * pixels;
+}
+
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -47,6 +52,8 @@ class ResultsScreenTest : public QObject {
 private slots:
     void layoutFollowsTheTitleScreen_data();
     void layoutFollowsTheTitleScreen();
+    void headingsStayInsideANarrowWindow_data();
+    void headingsStayInsideANarrowWindow();
     void showsGradeMessageAndProtocol();
     void keyTypedAheadDoesNotClose_data();
     void keyTypedAheadDoesNotClose();
@@ -100,6 +107,32 @@ void ResultsScreenTest::layoutFollowsTheTitleScreen() {
     QCOMPARE(l.next, next);
     QCOMPARE(l.focusCatcher, QRect(520, 336, 1, 1));
     QCOMPARE(l.gradeMessagePoints, points);
+}
+
+// The three headings keep their designed boxes and the heading its 27 pixels where the window
+// has room for them; on a narrower one (1024 x 768 scaled by 1.5) their boxes narrow to the
+// protocol list's width, and the heading's font steps down to the largest size that fits.
+void ResultsScreenTest::headingsStayInsideANarrowWindow_data() {
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << 625 << 27;
+    QTest::newRow("1024 x 768 at 1.25") << QRect(0, 0, 819, 614) << 625 << 27;
+    QTest::newRow("1024 x 768 at 1.5") << QRect(0, 0, 683, 512) << 544 << 24;
+}
+
+void ResultsScreenTest::headingsStayInsideANarrowWindow() {
+    QFETCH(QRect, title);
+    QFETCH(int, boxWidth);
+    QFETCH(int, pixels);
+    const ResultsLayout l = LayOutResults(title, HeadingWidthAt);
+    QCOMPARE(l.heading.width(), boxWidth);
+    QCOMPARE(l.headingPixels, pixels);
+    const QRect inside(QPoint(0, 0), l.window.size());
+    for (const QRect& box : {l.heading, l.gradeMessage, l.protocolHeading})
+        QVERIFY(inside.contains(box));
+    QCOMPARE(l.gradeMessage.left() + l.gradeMessage.width() / 2, l.window.width() / 2);
+    QVERIFY(HeadingWidthAt(l.headingPixels) <= l.heading.width());
 }
 
 void ResultsScreenTest::showsGradeMessageAndProtocol() {

@@ -107,6 +107,8 @@ private slots:
     void editionsDifferOnlyInTheTimeCaption();
     void pictureIsCentredTruncatingTowardZero_data();
     void pictureIsCentredTruncatingTowardZero();
+    void drawingEndsAboveItsGivenHeight_data() { Pictures(); }
+    void drawingEndsAboveItsGivenHeight();
 
 private:
     void Pictures() {
@@ -281,6 +283,22 @@ void GraphPictureTest::pictureIsCentredTruncatingTowardZero() {
     QFETCH(int, left);
     QCOMPARE(GraphPictureLeft(illustrationWidth, kGraphPictureWidth), left);
     QCOMPARE(kGraphPictureTop, 4);
+}
+
+// A short illustration may cut the picture below its drawing, never into it: every row from the
+// drawing's height down is white. The drawing also reaches close to that height, so a picture
+// is never shrunk for room it does not need.
+void GraphPictureTest::drawingEndsAboveItsGivenHeight() {
+    QFETCH(int, kind);
+    QFETCH(const EditionTexts*, texts);
+    const QImage image = GraphPicture(kind, *texts).convertToFormat(QImage::Format_RGB32);
+    int lowest = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kWhite)
+                lowest = y;
+    QVERIFY2(lowest < kGraphDrawingHeight, qPrintable(QString::number(lowest)));
+    QVERIFY2(lowest >= kGraphDrawingHeight - 30, qPrintable(QString::number(lowest)));
 }
 
 QTEST_MAIN(GraphPictureTest)

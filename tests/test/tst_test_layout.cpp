@@ -1,6 +1,7 @@
 // Placement of the test screen's controls, checked against the figures known for the two
 // common screen sizes and against the rules that hold for every size.
 
+#include "GraphPictures.h"
 #include "TestLayout.h"
 
 #include <QtTest>
@@ -134,6 +135,72 @@ private slots:
         QCOMPARE(l.Panel3.top(), l.Panel5.top());
         QCOMPARE(l.Panel3.height(), l.Panel5.height());
         QCOMPARE(l.Button1.top(), l.Panel5.bottom() + 1 + 5);
+    }
+
+    // A graph picture keeps its own size wherever the illustration shows all of its drawing,
+    // the design's 800 x 600 among them, which cuts only white rows below it.
+    void shouldKeepGraphAtItsOwnSizeWhereItsDrawingFits_data() {
+        QTest::addColumn<QRect>("title");
+        QTest::newRow("800 x 600") << k800;
+        QTest::newRow("1024 x 768") << k1024;
+        QTest::newRow("1366 x 768 at 1.25") << QRect(0, 0, 1093, 614);
+        QTest::newRow("1920 x 1080 at 1.5") << QRect(0, 0, 1280, 720);
+    }
+    void shouldKeepGraphAtItsOwnSizeWhereItsDrawingFits() {
+        QFETCH(QRect, title);
+        QCOMPARE(ComputeTestLayout(title, kHeadings).graphPicture, QRect(7, 4, 230, 300));
+    }
+
+    // On a shorter illustration the picture shrinks, keeping its shape and its place 4 pixels
+    // down and centred, just enough that its drawing ends above the illustration's last row.
+    void shouldShrinkGraphUntilItsDrawingFits_data() {
+        QTest::addColumn<QRect>("title");
+        QTest::newRow("1366 x 768 at 1.5") << QRect(0, 0, 911, 512);
+        QTest::newRow("1024 x 768 at 1.5") << QRect(0, 0, 683, 512);
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480);
+    }
+    void shouldShrinkGraphUntilItsDrawingFits() {
+        QFETCH(QRect, title);
+        const TestLayout l = ComputeTestLayout(title, kHeadings);
+        const QRect& g = l.graphPicture;
+        const auto drawingEnd = [&](int height) {
+            return g.top() +
+                   (kGraphDrawingHeight * height + kGraphPictureHeight - 1) / kGraphPictureHeight;
+        };
+        QVERIFY(g.height() < kGraphPictureHeight);
+        QVERIFY(drawingEnd(g.height()) < l.Image2.height());
+        QVERIFY(drawingEnd(g.height() + 2) >= l.Image2.height() - 1);
+        QVERIFY(std::abs(g.width() * kGraphPictureHeight - g.height() * kGraphPictureWidth) <
+                kGraphPictureHeight);
+        QCOMPARE(g.top(), 4);
+        QCOMPARE(g.left(), (l.Image2.width() - g.width()) / 2);
+    }
+
+    // The task counter keeps its designed place unless that would cover the attainable score
+    // on a narrow window: then it starts right after the score's controls and ends before the
+    // time bar, its caption and fields still inside its bevel.
+    void shouldKeepTaskCounterBetweenScoreAndTime_data() {
+        QTest::addColumn<QRect>("title");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::newRow("800 x 600, as designed") << k800 << 304 << 200;
+        QTest::newRow("1366 x 768 at 1.5, as designed") << QRect(0, 0, 911, 512) << 359 << 227;
+        QTest::newRow("1024 x 768 at 1.25, as designed") << QRect(0, 0, 819, 614) << 313 << 204;
+        QTest::newRow("1024 x 768 at 1.5, moved and narrowed")
+            << QRect(0, 0, 683, 512) << 276 << 154;
+    }
+    void shouldKeepTaskCounterBetweenScoreAndTime() {
+        QFETCH(QRect, title);
+        const TestLayout l = ComputeTestLayout(title, kHeadings);
+        QTEST(l.Panel1.left(), "left");
+        QTEST(l.Panel1.width(), "width");
+        for (const QRect& score : {l.Label5, l.Label6, l.Label7, l.Image1, l.TrackBar2})
+            QVERIFY(!score.intersects(l.Panel1));
+        for (const QRect& time : {l.Label1, l.Label3, l.TrackBar1})
+            QVERIFY(!time.intersects(l.Panel1));
+        const QRect inside = QRect(QPoint(0, 0), l.Panel1.size()).adjusted(2, 2, -2, -2);
+        for (const QRect& part : {l.Label4, l.Edit2, l.Edit3, l.ProgressBar1})
+            QVERIFY(inside.contains(part));
     }
 
     // Wider title screens than 1000 pixels get the larger task text, instruction and pupil line.

@@ -4,6 +4,7 @@
 #include "TitleLayout.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +12,20 @@ namespace {
 const TitleLabelSizes Labels{QSize(80, 27), QSize(90, 27), QSize(150, 19), QSize(120, 19),
                              QSize(60, 20)};
 constexpr int CharHeight = 17; // 13 points on a 96 dpi screen
+
+// Two lines growing with the point size, about as the chapter's font makes them (288 x 144 at
+// the designed 48 points).
+QSize ChapterAt(int points) {
+    return QSize(6 * points, 3 * points);
+}
+
+// The chapter's lines centred in their box.
+QRect ChapterText(const TitleGeometry& g) {
+    const QSize text = ChapterAt(g.chapterPoints);
+    return QRect(QPoint(g.label4.left() + (g.label4.width() - text.width()) / 2,
+                        g.label4.top() + (g.label4.height() - text.height()) / 2),
+                 text);
+}
 
 } // namespace
 
@@ -84,6 +99,45 @@ private slots:
         QTEST(g.label5, "school");
         QTEST(g.label6, "teacher");
         QTEST(g.label7, "year");
+    }
+
+    // Where the designed chapter clears the rows above and below it, it keeps its box and its
+    // 48 points.
+    void shouldKeepChapterWhereItClearsTheRows_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("chapter");
+        QTest::newRow("800x600") << QSize(800, 600) << QRect(64, 212, 673, 217);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QRect(176, 296, 673, 217);
+        QTest::newRow("1366x768, large text on 1920x1080")
+            << QSize(1536, 864) << QRect(432, 344, 673, 217);
+    }
+    void shouldKeepChapterWhereItClearsTheRows() {
+        QFETCH(QSize, screen);
+        const TitleGeometry g = LayOutTitle(screen, Labels, CharHeight, ChapterAt);
+        QTEST(g.label4, "chapter");
+        QCOMPARE(g.chapterPoints, 48);
+    }
+
+    // On a screen too short for that, the chapter takes the band between the two rows, its
+    // font a step smaller each time until its lines fit there, inside the frame.
+    void shouldFitChapterBetweenTheRowsOnShortScreens_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768 at 1.5") << QSize(911, 512);
+        QTest::newRow("1024x768 at 1.5") << QSize(683, 512);
+        QTest::newRow("640x480") << QSize(640, 480);
+    }
+    void shouldFitChapterBetweenTheRowsOnShortScreens() {
+        QFETCH(QSize, screen);
+        const TitleGeometry g = LayOutTitle(screen, Labels, CharHeight, ChapterAt);
+        const QRect text = ChapterText(g);
+        QVERIFY(g.chapterPoints < 48);
+        QVERIFY(text.top() > std::max(g.label2.bottom(), g.label3.bottom()));
+        QVERIFY(text.bottom() < g.label5.top());
+        QVERIFY(g.bevel1.contains(text));
+        // As large as the band allows: a point more would not fit.
+        QVERIFY(ChapterAt(g.chapterPoints + 1).height() >= g.label4.height());
+        // Still centred across the screen.
+        QCOMPARE(g.label4.left() + g.label4.width() / 2, screen.width() / 2);
     }
 
     // Centring halves toward zero: an odd label width loses its half pixel to the left.
