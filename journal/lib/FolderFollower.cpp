@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 // A writer appends a line in a few calls; looking a moment later reads it whole.
 constexpr int SettleMs = 150;
 } // namespace
 
 FolderFollower::FolderFollower(const QString& path, QObject* parent)
-    : QObject(parent), m_folder(std::make_shared<ResultsFolder>(path)) {
+    : QObject(parent), m_folder(std::make_shared<ResultsFolder>(path)),
+      m_protocol(std::make_shared<ProtocolReader>(path)) {
     m_poll.setInterval(DefaultPollMs);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
@@ -44,8 +47,12 @@ void FolderFollower::requestScan() {
 void FolderFollower::startScan() {
     m_pending = false;
     m_result = std::make_shared<FolderScan>();
-    m_thread =
-        QThread::create([folder = m_folder, result = m_result] { *result = folder->scan(); });
+    m_protocolResult = std::make_shared<ProtocolScan>();
+    m_thread = QThread::create([folder = m_folder, result = m_result, protocol = m_protocol,
+                                protocolResult = m_protocolResult] {
+        *result = folder->scan();
+        *protocolResult = protocol->scan();
+    });
     connect(m_thread, &QThread::finished, this, &FolderFollower::scanFinished);
     m_thread->start();
 }
@@ -54,12 +61,23 @@ void FolderFollower::scanFinished() {
     m_thread->deleteLater();
     m_thread = nullptr;
     const std::shared_ptr<FolderScan> result = std::move(m_result);
-    if (result->changed || m_first) {
-        m_first = false;
+    const std::shared_ptr<ProtocolScan> protocol = std::move(m_protocolResult);
+    const bool first = std::exchange(m_first, false);
+    if (result->changed || first) {
         if (result->readable && !m_watcher.directories().contains(m_folder->path()))
             m_watcher.addPath(m_folder->path());
-        watchFiles(result->computers);
+        QStringList watched = result->computers;
+        if (protocol->present)
+            watched.append(ProtocolReader::fileName());
+        watchFiles(watched);
         emit scanned(*result);
+    }
+    // The protocol's block is written when the pupil leaves the results, after the results line:
+    // the results are shown first, and the marks the protocol gives them follow.
+    if (protocol->changed || first) {
+        if (protocol->present)
+            m_watcher.addPath(m_folder->path() + QLatin1Char('/') + ProtocolReader::fileName());
+        emit protocolScanned(*protocol);
     }
     if (m_pending)
         startScan();

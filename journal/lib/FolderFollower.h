@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProtocolReader.h"
 #include "ResultsFolder.h"
 
 #include <QFileSystemWatcher>
@@ -10,9 +11,10 @@
 
 class QThread;
 
-// Follows a working folder while the journal is open. The file system's change notices and a
-// short poll (network folders often send no notices) both ask for a look; the look runs on a
-// worker thread, so a slow or hung share never stops the window from answering.
+// Follows a working folder's results files and its protocol file while the journal is open. The
+// file system's change notices and a short poll (network folders often send no notices) both ask
+// for a look; the look runs on a worker thread, so a slow or hung share never stops the window from
+// answering.
 class FolderFollower : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +29,10 @@ public:
     QString path() const { return m_folder->path(); }
 
 signals:
-    // After the first look, then after each look that found a change.
+    // After the first look, then after each look that found a change in the results files.
     void scanned(const FolderScan& scan);
+    // After the first look, then after each look that found the protocol file changed.
+    void protocolScanned(const ProtocolScan& scan);
 
 private:
     void requestScan();
@@ -38,6 +42,8 @@ private:
 
     std::shared_ptr<ResultsFolder> m_folder;
     std::shared_ptr<FolderScan> m_result;
+    std::shared_ptr<ProtocolReader> m_protocol;
+    std::shared_ptr<ProtocolScan> m_protocolResult;
     QFileSystemWatcher m_watcher;
     QTimer m_poll;
     QTimer m_settle;

@@ -3,6 +3,7 @@
 
 #include "FolderFollower.h"
 #include "JournalFixture.h"
+#include "ProtocolFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@ class TestJournalFollower : public QObject {
 private slots:
     void picksUpChanges_data();
     void picksUpChanges();
+    void followsTheProtocol_data();
+    void followsTheProtocol();
 };
 
 void TestJournalFollower::picksUpChanges_data() {
@@ -46,6 +49,47 @@ void TestJournalFollower::picksUpChanges() {
     QTRY_COMPARE(last.records.size(), 2);
     QCOMPARE(last.records.last().pupil, u"Иванова А."_s);
     QCOMPARE(last.computers.size(), newComputer ? 2 : 1);
+}
+
+void TestJournalFollower::followsTheProtocol_data() {
+    QTest::addColumn<int>("pollMs");
+    QTest::addColumn<bool>("presentAtStart");
+    QTest::newRow("block appended, notice") << Hour << true;
+    QTest::newRow("block appended, poll") << 100 << true;
+    QTest::newRow("protocol made after the start") << Hour << false;
+}
+
+// The block of a test comes after its results line, when the pupil leaves the results: the
+// journal hears of it by itself, as it hears of new results.
+void TestJournalFollower::followsTheProtocol() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s), {First}));
+    FixtureBlock first;
+    first.tasks = {{TaskKind::HeatingOrCooling, 1, 1}};
+    QFETCH(bool, presentAtStart);
+    if (presentAtStart)
+        QVERIFY(WriteLines(dir.filePath(u"Protokol"_s), first.lines()));
+    FolderFollower follower(dir.path());
+    QFETCH(int, pollMs);
+    follower.setPollInterval(pollMs);
+    ProtocolScan last;
+    int looks = 0;
+    connect(&follower, &FolderFollower::protocolScanned, this, [&](const ProtocolScan& s) {
+        last = s;
+        ++looks;
+    });
+    follower.start();
+    QTRY_COMPARE(looks, 1);
+    QCOMPARE(last.blocks.size(), presentAtStart ? 1 : 0);
+
+    FixtureBlock second;
+    second.pupil = u"Иванова А. (8)"_s;
+    second.stopped = true;
+    second.tasks = {{TaskKind::EnergyChangeSign, 0, 2}};
+    QVERIFY(AppendLines(dir.filePath(u"Protokol"_s), second.lines()));
+    QTRY_COMPARE(last.blocks.size(), presentAtStart ? 2 : 1);
+    QCOMPARE(last.blocks.last().pupil, u"Иванова А."_s);
+    QVERIFY(last.blocks.last().stopped);
 }
 
 QTEST_GUILESS_MAIN(TestJournalFollower)
