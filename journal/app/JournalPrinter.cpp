@@ -1,6 +1,8 @@
 #include "JournalPrinter.h"
 
+#include "AttemptText.h"
 #include "JournalModel.h"
+#include "ReadableGrey.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,15 +16,19 @@
 namespace {
 
 // Shares of the page width, in the table's column order.
-constexpr std::array<double, JournalModel::ColumnCount> ColumnShares{0.12, 0.33, 0.08, 0.19,
-                                                                     0.10, 0.08, 0.10};
+constexpr std::array<double, JournalModel::ColumnCount> ColumnShares{0.10, 0.25, 0.06, 0.16,
+                                                                     0.08, 0.07, 0.08, 0.20};
 
-QStringList Cells(const ResultRecord& r) {
+QStringList Cells(const ResultRecord& r, const AttemptMarks& attempt) {
     return {r.computer, r.pupil, r.className, r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
             QString::number(r.score),
             // Marked as in the window: the line had no line end and may be cut short.
             r.mayBeCutShort ? QString::number(r.grade) + u'?' : QString::number(r.grade),
-            QString::number(r.seconds)};
+            QString::number(r.seconds), AttemptText::cell(attempt)};
+}
+
+bool IsNumber(int column) {
+    return column >= JournalModel::Score && column <= JournalModel::Seconds;
 }
 
 // Lays the journal out page by page. Run once without drawing to count the pages, so that
@@ -65,7 +71,8 @@ public:
         m_y += size.height() + m_rowHeight;
     }
 
-    void row(const QStringList& cells, bool header) {
+    // A row of a result that does not count is `greyed`.
+    void row(const QStringList& cells, bool header, bool greyed = false) {
         QFont font = m_painter->font();
         font.setBold(header);
         m_painter->setFont(font);
@@ -92,11 +99,12 @@ public:
         }
         if (header)
             m_header = cells;
+        if (greyed)
+            m_painter->setPen(ReadableGrey::on(Qt::white, Qt::black));
         int x = 0;
         for (int column = 0; column < cells.size(); ++column) {
             const int w = ColumnWidth(column);
-            const Qt::Alignment align =
-                column >= JournalModel::Score ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment align = IsNumber(column) ? Qt::AlignRight : Qt::AlignLeft;
             const QRect box(x + pad, m_y, w - 2 * pad, height);
             if (m_draw && header)
                 m_painter->drawText(box, int(align | Qt::AlignVCenter | Qt::TextWordWrap),
@@ -107,6 +115,7 @@ public:
                                         cells.at(column), Qt::ElideRight, w - 2 * pad));
             x += w;
         }
+        m_painter->setPen(Qt::black);
         m_y += height;
         if (m_draw) {
             m_painter->setPen(header ? Qt::black : Qt::lightGray);
@@ -163,7 +172,8 @@ void KeepMargins(QPagedPaintDevice* device) {
 } // namespace
 
 int JournalPrinter::print(QPagedPaintDevice* device, const QString& heading, const QImage& chart,
-                          const QList<ResultRecord>& records, QStringList* footers) {
+                          const QList<ResultRecord>& records, CountedAttempt counted,
+                          QStringList* footers) {
     KeepMargins(device);
     QPainter painter;
     if (!painter.begin(device))
@@ -172,6 +182,7 @@ int JournalPrinter::print(QPagedPaintDevice* device, const QString& heading, con
     QStringList header;
     for (int column = 0; column < JournalModel::ColumnCount; ++column)
         header.append(titles.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    const QList<Row> table = rows(records, counted);
     const QFont font = painter.font();
     const auto layOut = [&](bool draw, int totalPages) {
         painter.setFont(font);
@@ -179,8 +190,8 @@ int JournalPrinter::print(QPagedPaintDevice* device, const QString& heading, con
         writer.heading(heading);
         writer.picture(chart);
         writer.row(header, true);
-        for (const ResultRecord& r : records)
-            writer.row(Cells(r), false);
+        for (const Row& row : table)
+            writer.row(row.cells, false, row.greyed);
         writer.footer();
         return writer.pages();
     };
@@ -188,4 +199,14 @@ int JournalPrinter::print(QPagedPaintDevice* device, const QString& heading, con
     layOut(true, pages);
     painter.end();
     return pages;
+}
+
+QList<JournalPrinter::Row> JournalPrinter::rows(const QList<ResultRecord>& records,
+                                                CountedAttempt counted) {
+    const QList<AttemptMarks> attempts = Attempts::mark(records, counted);
+    QList<Row> out;
+    out.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i)
+        out.append(Row{Cells(records.at(i), attempts.at(i)), !attempts.at(i).counted});
+    return out;
 }

@@ -1,6 +1,9 @@
 #include "JournalWindow.h"
 
+#include "AttemptRowDelegate.h"
+#include "AttemptText.h"
 #include "ClassRosters.h"
+#include "CountedAttemptSetting.h"
 #include "CsvWriter.h"
 #include "GradeChart.h"
 #include "GradeSummary.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -45,6 +49,10 @@ QLabel* PlainLabel(const QString& text = {}) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QSettings WindowSettings() {
+    return QSettings(QStringLiteral("termiko"), QStringLiteral("termiko-journal"));
 }
 
 } // namespace
@@ -75,6 +83,18 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleDescription(
         tr("The table and the chart show only the pupils whose names contain this text."));
+    m_counted = new QComboBox;
+    m_counted->setObjectName(QStringLiteral("countedAttempt"));
+    m_counted->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_counted->addItem(tr("Best attempt"), int(CountedAttempt::Best));
+    m_counted->addItem(tr("Last attempt"), int(CountedAttempt::Last));
+    m_counted->setAccessibleName(tr("Which attempt of a day counts"));
+    m_counted->setAccessibleDescription(
+        tr("When a pupil wrote the test more than once on a day, only this attempt counts in "
+           "the chart and the mean grade; the others stay in the table, greyed."));
+    m_counted->setCurrentIndex(
+        m_counted->findData(int(CountedAttemptSetting::Remembered(WindowSettings()))));
+    m_model.setCountedAttempt(CountedAttempt(m_counted->currentData().toInt()));
 
     // A combo box on Linux is named by what it shows, "All classes"; the label tied to it is what
     // a screen reader says first, so that the teacher hears which filter it is.
@@ -88,6 +108,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     addLabelled(tr("Class:"), m_class, 0);
     addLabelled(tr("Date:"), m_date, 0);
     addLabelled(tr("to:"), m_dateTo, 0);
+    addLabelled(tr("Counts:"), m_counted, 0);
     addLabelled(tr("Search:"), m_search, 1);
 
     m_table = new QTableView;
@@ -103,6 +124,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    m_table->setItemDelegate(new AttemptRowDelegate(m_table));
     // Widths from sample texts: measuring 100 000 rows' contents would cost more than reading
     // them. The pupil's column takes the rest.
     QHeaderView* header = m_table->horizontalHeader();
@@ -122,6 +144,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     fit(JournalModel::Score, QStringLiteral("-00"));
     fit(JournalModel::Grade, QStringLiteral("00"));
     fit(JournalModel::Seconds, QStringLiteral("000"));
+    fit(JournalModel::Attempt, AttemptText::cell(AttemptMarks{2, 3, false, true, false}));
 
     m_chart = new GradeChart;
     m_chart->setObjectName(QStringLiteral("gradeChart"));
@@ -159,6 +182,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     connect(m_date, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
     connect(m_dateTo, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
+    connect(m_counted, &QComboBox::currentIndexChanged, this, &JournalWindow::countedChosen);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
     // Left where it was, the table would show a few rows or none of what was chosen, and the
     // first of them cut in half.
@@ -310,13 +334,25 @@ void JournalWindow::dateChosen() {
         m_filter.setDateSpan(from, to.isValid() ? to : from);
 }
 
+void JournalWindow::countedChosen() {
+    const auto counted = CountedAttempt(m_counted->currentData().toInt());
+    m_model.setCountedAttempt(counted);
+    QSettings settings = WindowSettings();
+    CountedAttemptSetting::Remember(settings, counted);
+    m_recount.start();
+}
+
 void JournalWindow::shownChanged() {
     QList<const ResultRecord*> shown;
     shown.reserve(m_filter.rowCount());
     for (int row = 0; row < m_filter.rowCount(); ++row)
         shown.append(&m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
-    m_chart->setGrades(GradeSummary::byClass(shown));
-    m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
+    m_chart->setGrades(GradeSummary::byClass(shown, m_model.countedAttempt()));
+    // A pupil's retake is a second test but not a second pupil.
+    m_count->setText(tr("Shown: %1, %2 of %3")
+                         .arg(tr("%n pupil(s)", nullptr, Attempts::pupilCount(shown)),
+                              tr("%n test(s)", nullptr, int(shown.size())),
+                              QString::number(m_model.rowCount())));
     // The count is in the status line, out of the reader's way; entering the table says it.
     m_table->setAccessibleDescription(m_count->text());
     m_strays->setText(
@@ -371,7 +407,7 @@ bool JournalWindow::saveXlsx(const QString& path) {
         rosters.append(roster);
     }
     const QList<ResultRecord> shown = shownRecords();
-    if (!XlsxExport::write(path, ClassSheets::arrange(shown, rosters)))
+    if (!XlsxExport::write(path, ClassSheets::arrange(shown, rosters, m_model.countedAttempt())))
         return false;
     statusBar()->showMessage(tr("Spreadsheet saved: %1 results in %2")
                                  .arg(shown.size())
@@ -410,7 +446,8 @@ QString JournalWindow::heading() const {
 }
 
 void JournalWindow::printTo(QPrinter* printer) {
-    JournalPrinter::print(printer, heading(), m_chart->grab().toImage(), shownRecords());
+    JournalPrinter::print(printer, heading(), m_chart->grab().toImage(), shownRecords(),
+                          m_model.countedAttempt());
 }
 
 namespace {

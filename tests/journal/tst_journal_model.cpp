@@ -2,6 +2,7 @@
 // arriving without the table starting afresh.
 
 #include "JournalFilter.h"
+#include "JournalFixture.h"
 #include "JournalModel.h"
 
 #include <QSignalSpy>
@@ -10,24 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-ResultRecord Record(const QString& computer, int line, const QString& pupil, const QString& cls,
-                    const QDateTime& when, int score, int grade, int seconds) {
-    ResultRecord r;
-    r.computer = computer;
-    r.line = line;
-    r.pupil = pupil;
-    r.className = cls;
-    r.when = when;
-    r.score = score;
-    r.grade = grade;
-    r.seconds = seconds;
-    return r;
-}
-
-QDateTime At(int day, int hour) {
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0), Qt::UTC);
-}
 
 QList<ResultRecord> Lesson() {
     return {Record(u"PC1"_s, 1, u"Петров"_s, u"8"_s, At(1, 9), 9, 3, 500),

@@ -35,7 +35,7 @@ int Pages(const QString& path, int rows) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QImage chart(400, 200, QImage::Format_RGB32);
     chart.fill(Qt::white);
-    return JournalPrinter::print(&pdf, u"Journal"_s, chart, Rows(rows));
+    return JournalPrinter::print(&pdf, u"Journal"_s, chart, Rows(rows), CountedAttempt::Best);
 }
 
 } // namespace
@@ -82,7 +82,8 @@ void TestJournalPrint::everyPageSaysItsNumberOfAll() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QStringList footers;
-    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(rows), &footers);
+    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(rows),
+                                            CountedAttempt::Best, &footers);
     QCOMPARE(footers.size(), pages);
     for (int page = 1; page <= pages; ++page)
         QCOMPARE(footers.at(page - 1), u"Page %1 of %2"_s.arg(page).arg(pages));
@@ -103,7 +104,8 @@ void TestJournalPrint::marginsAreAtLeastFifteenMillimetres() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(set, set, set, set), QPageLayout::Millimeter);
-    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(5)) == 1);
+    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, QImage(), Rows(5), CountedAttempt::Best) ==
+            1);
     const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
     for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         QCOMPARE(side, kept);

@@ -76,9 +76,9 @@ void TestJournalWindow::init() {
 void TestJournalWindow::countsAndFiltersByClass_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("count");
-    QTest::newRow("all classes") << QString() << u"Tests shown: 3 of 3"_s;
-    QTest::newRow("class 8") << u"8"_s << u"Tests shown: 2 of 3"_s;
-    QTest::newRow("class 9") << u"9"_s << u"Tests shown: 1 of 3"_s;
+    QTest::newRow("all classes") << QString() << u"Shown: 3 pupil(s), 3 test(s) of 3"_s;
+    QTest::newRow("class 8") << u"8"_s << u"Shown: 2 pupil(s), 2 test(s) of 3"_s;
+    QTest::newRow("class 9") << u"9"_s << u"Shown: 1 pupil(s), 1 test(s) of 3"_s;
 }
 
 void TestJournalWindow::countsAndFiltersByClass() {
@@ -94,10 +94,10 @@ void TestJournalWindow::countsAndFiltersByClass() {
 void TestJournalWindow::followsTheFolder() {
     JournalWindow w(m_dir->path());
     w.show();
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
                         {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
-    QTRY_COMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 4 pupil(s), 4 test(s) of 4"_s);
     // The new class can be chosen at once.
     QVERIFY(w.findChild<QComboBox*>(u"classFilter"_s)->findData(u"10"_s) > 0);
 }
@@ -118,7 +118,7 @@ void TestJournalWindow::readsACutLineAgainOnceWhole() {
     QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.right(3), QIODevice::Append));
     QTRY_COMPARE(w.model().index(3, JournalModel::Grade).data().toString(), u"10"_s);
     QCOMPARE(w.model().rowCount(), 4);
-    QCOMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+    QCOMPARE(countText(w), u"Shown: 4 pupil(s), 4 test(s) of 4"_s);
 }
 
 void TestJournalWindow::listsStrayLinesAsPlainText() {
@@ -305,29 +305,29 @@ void TestJournalWindow::exportsPdf() {
 
 void TestJournalWindow::opensAnotherFolder() {
     JournalWindow w(m_dir->path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QTemporaryDir other;
     QVERIFY(WriteLines(other.filePath(u"PC9"_s),
                        {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
     w.openFolder(other.path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 1 of 1"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 1 pupil(s), 1 test(s) of 1"_s);
     QCOMPARE(w.model().record(0).computer, u"PC9"_s);
     // The first folder is no longer followed.
     QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
                         {RussianLine(u"Ли Л. (8)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
     QVERIFY(AppendLines(other.filePath(u"PC9"_s),
                         {RussianLine(u"Ан А. (10)"_s, u"2024-3-2 10:1"_s, 15, 5)}));
-    QTRY_COMPARE(countText(w), u"Tests shown: 2 of 2"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 2 pupil(s), 2 test(s) of 2"_s);
 }
 
 void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
     JournalWindow w(m_dir->path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     auto* state = w.findChild<QLabel*>(u"folderState"_s);
     const QString away = m_dir->path() + u"-away"_s;
     QVERIFY(QDir().rename(m_dir->path(), away));
     QTRY_VERIFY(state->text().startsWith(u"The folder"_s));
-    QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QCOMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QVERIFY(QDir().rename(away, m_dir->path()));
     QTRY_VERIFY(state->text().startsWith(u"Computers: 2"_s));
 }
@@ -365,7 +365,7 @@ void TestJournalWindow::showsTheTopAfterAFilterChange() {
     } else {
         QTest::keyClicks(w.findChild<QLineEdit*>(u"pupilSearch"_s), u"1"_s);
     }
-    QTRY_VERIFY(countText(w) != u"Tests shown: 303 of 303"_s);
+    QTRY_VERIFY(countText(w) != u"Shown: 303 pupil(s), 303 test(s) of 303"_s);
     // Still more rows than fit, so the table could have stayed where it was.
     QVERIFY(table->verticalScrollBar()->maximum() > 0);
     QCOMPARE(table->verticalScrollBar()->value(), 0);

@@ -115,7 +115,7 @@ void TestJournalXlsx::numbersAndDates() {
     // The header row stays in view and carries the filter.
     const QByteArray xml = XlsxReading::Member(xlsx, u"xl/worksheets/sheet1.xml"_s);
     QVERIFY(xml.contains("state=\"frozen\""));
-    QVERIFY(xml.contains("<autoFilter ref=\"A1:F2\"/>"));
+    QVERIFY(xml.contains("<autoFilter ref=\"A1:G2\"/>"));
 }
 
 void TestJournalXlsx::textStaysText_data() {
