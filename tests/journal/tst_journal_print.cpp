@@ -1,6 +1,8 @@
 // The journal on paper: a class fits one page, a season's table continues over as many pages as
-// it needs, and the PDF is written.
+// it needs, the attempts are marked as on the screen, and the PDF is written.
 
+#include "JournalFixture.h"
+#include "JournalModel.h"
 #include "JournalPrinter.h"
 
 #include <QFile>
@@ -49,6 +51,8 @@ private slots:
     void everyPageSaysItsNumberOfAll();
     void marginsAreAtLeastFifteenMillimetres_data();
     void marginsAreAtLeastFifteenMillimetres();
+    void marksTheAttemptsAsTheTableDoes_data();
+    void marksTheAttemptsAsTheTableDoes();
 };
 
 void TestJournalPrint::aClassFitsOnePage() {
@@ -109,6 +113,41 @@ void TestJournalPrint::marginsAreAtLeastFifteenMillimetres() {
     const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
     for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         QCOMPARE(side, kept);
+}
+
+Q_DECLARE_METATYPE(CountedAttempt)
+
+void TestJournalPrint::marksTheAttemptsAsTheTableDoes_data() {
+    QTest::addColumn<CountedAttempt>("counted");
+    QTest::newRow("the best counts") << CountedAttempt::Best;
+    QTest::newRow("the last counts") << CountedAttempt::Last;
+}
+
+// Each printed row reads as the table's row, the attempt column with its marks included, and the
+// rows that do not count are greyed as on the screen.
+void TestJournalPrint::marksTheAttemptsAsTheTableDoes() {
+    QFETCH(CountedAttempt, counted);
+    const QList<ResultRecord> lesson = RetakeLesson();
+    JournalModel table;
+    table.setCountedAttempt(counted);
+    table.setRecords(lesson);
+    const QList<JournalPrinter::Row> printed = JournalPrinter::rows(lesson, counted);
+    QCOMPARE(printed.size(), table.rowCount());
+    int greyed = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 0; column < JournalModel::ColumnCount; ++column)
+            shown.append(table.index(row, column).data().toString());
+        QCOMPARE(printed[row].cells, shown);
+        QCOMPARE(printed[row].greyed,
+                 !table.index(row, 0).data(JournalModel::CountedRole).toBool());
+        greyed += printed[row].greyed;
+    }
+    QCOMPARE(greyed, 2);
+    QVERIFY(printed[0].cells.contains(u"1 of 3, interrupted, not counted"_s));
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
+    QCOMPARE(JournalPrinter::print(&pdf, u"Journal"_s, QImage(), lesson, counted), 1);
 }
 
 QTEST_MAIN(TestJournalPrint)

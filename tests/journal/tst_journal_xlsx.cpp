@@ -30,6 +30,7 @@ private slots:
     void sheetNames();
     void replacesOnlyWhenWhole_data();
     void replacesOnlyWhenWhole();
+    void marksEachAttempt();
 };
 
 // 8a's list in Windows-1251 and 7b's in UTF-8 with a byte-order mark; class 5 has no list.
@@ -257,6 +258,33 @@ void TestJournalXlsx::replacesOnlyWhenWhole() {
     }
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"j.xlsx"_s});
+}
+
+// Each result has its attempt's marks in the last column, as the table shows them, and the
+// attempts that do not count are greyed, their dates still dates.
+void TestJournalXlsx::marksEachAttempt() {
+    QTemporaryDir out;
+    const QString xlsx = out.filePath(u"j.xlsx"_s);
+    QVERIFY(XlsxExport::write(xlsx, ClassSheets::arrange(RetakeLesson(), {})));
+    const XlsxReading::Workbook book = XlsxReading::Read(xlsx);
+    QCOMPARE(book.sheets.size(), 2);
+    const XlsxReading::Sheet& eighth = book.sheets.at(0);
+    QCOMPARE(eighth.name, u"8"_s);
+    QCOMPARE(eighth.text(u"G1"_s), u"Attempt"_s);
+    QStringList marks;
+    for (int row = 2; row <= 6; ++row)
+        marks.append(eighth.text(u"G%1"_s.arg(row)));
+    QCOMPARE(marks, (QStringList{u"1 of 3, interrupted, not counted"_s, u"2 of 3"_s,
+                                 u"3 of 3, not counted"_s, QString(), QString()}));
+    QVERIFY(!eighth.cells.contains(u"G7"_s));
+
+    const auto style = [&eighth](const QString& ref) { return eighth.cells.value(ref).style; };
+    for (const QChar column : u"ABDEFG"_s)
+        QCOMPARE(style(column + u"2"_s), style(column + u"4"_s));
+    QVERIFY(style(u"B2"_s) != style(u"B3"_s));
+    QVERIFY(style(u"C2"_s) != style(u"C3"_s));
+    QVERIFY(book.isDate(eighth.cells.value(u"C2"_s)));
+    QVERIFY(XlsxReading::Member(xlsx, u"xl/styles.xml"_s).contains("595959"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalXlsx)
