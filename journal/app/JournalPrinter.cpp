@@ -16,8 +16,8 @@
 namespace {
 
 // Shares of the page width, in the table's column order.
-constexpr std::array<double, JournalModel::ColumnCount> ColumnShares{0.10, 0.25, 0.06, 0.16,
-                                                                     0.08, 0.07, 0.08, 0.20};
+constexpr std::array<double, JournalModel::ColumnCount> ColumnShares{0.13, 0.18, 0.08, 0.18,
+                                                                     0.08, 0.10, 0.09, 0.16};
 
 QStringList Cells(const ResultRecord& r, const AttemptMarks& attempt) {
     return {r.computer, r.pupil, r.className, r.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
@@ -77,15 +77,21 @@ public:
         font.setBold(header);
         m_painter->setFont(font);
         const int pad = m_rowHeight / 4;
-        // A heading is never cut: it wraps within its column and the row grows to hold it.
+        // A heading is never cut: it wraps within its column and the row grows to hold it. So do
+        // an attempt's marks, a few words of our own; a name from a file is cut to its column.
+        const auto wraps = [header](int column) {
+            return header || column == JournalModel::Attempt;
+        };
         int height = m_rowHeight;
-        if (header) {
-            for (int column = 0; column < cells.size(); ++column) {
-                const QRect need =
-                    m_painter->boundingRect(QRect(0, 0, ColumnWidth(column) - 2 * pad, m_height),
-                                            Qt::TextWordWrap, cells.at(column));
-                height = std::max(height, need.height() + 2 * pad);
-            }
+        for (int column = 0; column < cells.size(); ++column) {
+            if (!wraps(column))
+                continue;
+            const QRect need =
+                m_painter->boundingRect(QRect(0, 0, ColumnWidth(column) - 2 * pad, m_height),
+                                        Qt::TextWordWrap, cells.at(column));
+            height = std::max(height, header ? need.height() + 2 * pad
+                                             : m_rowHeight + need.height() -
+                                                   m_painter->fontMetrics().height());
         }
         if (m_y + height > m_height - 2 * m_rowHeight) {
             footer();
@@ -106,7 +112,7 @@ public:
             const int w = ColumnWidth(column);
             const Qt::Alignment align = IsNumber(column) ? Qt::AlignRight : Qt::AlignLeft;
             const QRect box(x + pad, m_y, w - 2 * pad, height);
-            if (m_draw && header)
+            if (m_draw && wraps(column))
                 m_painter->drawText(box, int(align | Qt::AlignVCenter | Qt::TextWordWrap),
                                     cells.at(column));
             else if (m_draw)
