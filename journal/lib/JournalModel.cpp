@@ -17,6 +17,14 @@ void SortByLine(QList<const ResultRecord*>& list) {
         std::sort(list.begin(), list.end(), byLine);
 }
 
+// The same result, now known to have been interrupted or not: the protocol that says so may be
+// read after the results line.
+bool OnlyNowInterrupted(const ResultRecord& before, const ResultRecord& now) {
+    ResultRecord marked = before;
+    marked.interrupted = now.interrupted;
+    return marked == now;
+}
+
 } // namespace
 
 void JournalModel::setRecords(const QList<ResultRecord>& records) {
@@ -28,6 +36,8 @@ void JournalModel::setRecords(const QList<ResultRecord>& records) {
         endResetModel();
         return;
     }
+    if (growth.added.isEmpty() && growth.completed.isEmpty())
+        return;
     QList<int> completed;
     for (const auto& [row, record] : std::as_const(growth.completed)) {
         m_records[row] = record;
@@ -78,7 +88,8 @@ void JournalModel::remark(const QList<ResultRecord>& added, QList<int> changed) 
 
 // Whether every computer's known results are the first of its new results, that is, the files
 // were only appended to; the results beyond them are then the added ones. A known result that
-// may have been cut short may read otherwise now that its line is whole.
+// may have been cut short may read otherwise now that its line is whole, and one may be found
+// interrupted after it was shown.
 bool JournalModel::onlyGrows(const QList<ResultRecord>& records, Growth* growth) const {
     if (records.size() < m_records.size())
         return false;
@@ -102,7 +113,8 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, Growth* growth)
         for (qsizetype i = 0; i < before.size(); ++i) {
             if (*before[i] == *list[i])
                 continue;
-            if (!before[i]->mayBeCutShort || before[i]->line != list[i]->line)
+            if (!(before[i]->mayBeCutShort || OnlyNowInterrupted(*before[i], *list[i])) ||
+                before[i]->line != list[i]->line)
                 return false;
             growth->completed.append({int(before[i] - m_records.constData()), *list[i]});
         }

@@ -65,6 +65,7 @@ private slots:
     void sortsByAttempt();
     void aNewChoiceChangesOnlyTheRowsItMoves();
     void aRetakeArrivingRenumbersTheDay();
+    void aRunFoundInterruptedIsMarkedInPlace();
     void theShownRowsNumberAsTheTableDoes_data();
     void theShownRowsNumberAsTheTableDoes();
 };
@@ -376,6 +377,26 @@ void TestJournalModel::aRetakeArrivingRenumbersTheDay() {
     QCOMPARE(model.index(4, JournalModel::Attempt).data().toString(), u"2 of 2"_s);
     // Sorted by attempt, the retaken day comes first, its later attempt on top.
     QCOMPARE(Lines(filter, model).mid(0, 2), (QStringList{u"PC3:1"_s, u"PC1:1"_s}));
+}
+
+// The protocol that tells a run was interrupted may be read after its results line was shown:
+// the row is marked where it is, and the table does not start afresh.
+void TestJournalModel::aRunFoundInterruptedIsMarkedInPlace() {
+    JournalModel model;
+    model.setRecords(RetakeLesson());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QList<ResultRecord> marked = RetakeLesson();
+    marked[3].interrupted = true;
+    model.setRecords(marked);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex().row(), 3);
+    QCOMPARE(model.index(3, JournalModel::Attempt).data().toString(), u"interrupted"_s);
+    // Any other change to a known result is a file rewritten: the table starts afresh.
+    marked[4].grade = 10;
+    model.setRecords(marked);
+    QCOMPARE(resets.size(), 1);
 }
 
 void TestJournalModel::theShownRowsNumberAsTheTableDoes_data() {
