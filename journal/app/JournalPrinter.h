@@ -12,8 +12,8 @@ class QPagedPaintDevice;
 
 // The journal on paper or in a PDF: a heading, the grade chart and the table as shown, the
 // table's heading repeated on every page, the attempts that do not count under `counted` marked
-// and greyed as on the screen. Drawn directly rather than through a text document,
-// which takes seconds per thousand rows; every text is drawn as plain text.
+// and greyed as on the screen. Drawn directly rather than through a text document, which takes
+// seconds per thousand rows; every text is drawn as plain text.
 class JournalPrinter {
 public:
     // Returns the number of pages; `footers`, when given, receives each page's "page N of M".

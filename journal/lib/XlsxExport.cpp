@@ -20,7 +20,8 @@ namespace {
 
 enum Column { Computer, Pupil, When, Score, Grade, Seconds, Attempt, ColumnCount };
 
-// Grey, as in the window, for the attempts that do not count; dark enough to read in print.
+// Grey for the attempts that do not count, as in the window but a shade darker, since a sheet is
+// often printed on a worn printer.
 constexpr lxw_color_t NotCountedColour = 0x595959;
 
 // The cell formats of a row: a result that counts is written plain, one that does not in grey.
