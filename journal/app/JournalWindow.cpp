@@ -1,7 +1,10 @@
 #include "JournalWindow.h"
 
+#include "AttemptRowDelegate.h"
+#include "AttemptText.h"
 #include "ClassRosters.h"
 #include "ClassSheetPrinter.h"
+#include "CountedAttemptSetting.h"
 #include "CsvWriter.h"
 #include "ElidedLabel.h"
 #include "GradeChart.h"
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -48,6 +52,10 @@ QLabel* PlainLabel(const QString& text = {}) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QSettings WindowSettings() {
+    return QSettings(QStringLiteral("termiko"), QStringLiteral("termiko-journal"));
 }
 
 } // namespace
@@ -78,6 +86,18 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleDescription(
         tr("The table and the chart show only the pupils whose names contain this text."));
+    m_counted = new QComboBox;
+    m_counted->setObjectName(QStringLiteral("countedAttempt"));
+    m_counted->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_counted->addItem(tr("Best attempt"), int(CountedAttempt::Best));
+    m_counted->addItem(tr("Last attempt"), int(CountedAttempt::Last));
+    m_counted->setAccessibleName(tr("Which attempt of a day counts"));
+    m_counted->setAccessibleDescription(
+        tr("When a pupil wrote the test more than once on a day, only this attempt counts in "
+           "the chart and the mean grade; the others stay in the table, greyed."));
+    m_counted->setCurrentIndex(
+        m_counted->findData(int(CountedAttemptSetting::Remembered(WindowSettings()))));
+    m_model.setCountedAttempt(CountedAttempt(m_counted->currentData().toInt()));
 
     // A combo box on Linux is named by what it shows, "All classes"; the label tied to it is what
     // a screen reader says first, so that the teacher hears which filter it is.
@@ -91,6 +111,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     addLabelled(tr("Class:"), m_class, 0);
     addLabelled(tr("Date:"), m_date, 0);
     addLabelled(tr("to:"), m_dateTo, 0);
+    addLabelled(tr("Counts:"), m_counted, 0);
     addLabelled(tr("Search:"), m_search, 1);
 
     m_table = new QTableView;
@@ -106,6 +127,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    m_table->setItemDelegate(new AttemptRowDelegate(m_table));
     // Widths from sample texts: measuring 100 000 rows' contents would cost more than reading
     // them. The pupil's column takes the rest.
     QHeaderView* header = m_table->horizontalHeader();
@@ -125,6 +147,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     fit(JournalModel::Score, QStringLiteral("-00"));
     fit(JournalModel::Grade, QStringLiteral("00"));
     fit(JournalModel::Seconds, QStringLiteral("000"));
+    fit(JournalModel::Attempt, AttemptText::cell(AttemptMarks{2, 3, false, true, false}));
 
     m_chart = new GradeChart;
     m_chart->setObjectName(QStringLiteral("gradeChart"));
@@ -165,6 +188,7 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     connect(m_date, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
     connect(m_dateTo, &QComboBox::currentIndexChanged, this, &JournalWindow::dateChosen);
     connect(m_search, &QLineEdit::textChanged, &m_filter, &JournalFilter::setPupilSearch);
+    connect(m_counted, &QComboBox::currentIndexChanged, this, &JournalWindow::countedChosen);
     connect(m_strays, &QPushButton::clicked, this, &JournalWindow::showStrayLines);
     // Left where it was, the table would show a few rows or none of what was chosen, and the
     // first of them cut in half.
@@ -319,14 +343,26 @@ void JournalWindow::dateChosen() {
         m_filter.setDateSpan(from, to.isValid() ? to : from);
 }
 
+void JournalWindow::countedChosen() {
+    const auto counted = CountedAttempt(m_counted->currentData().toInt());
+    m_model.setCountedAttempt(counted);
+    QSettings settings = WindowSettings();
+    CountedAttemptSetting::Remember(settings, counted);
+    m_recount.start();
+}
+
 void JournalWindow::shownChanged() {
     QList<const ResultRecord*> shown;
     shown.reserve(m_filter.rowCount());
     for (int row = 0; row < m_filter.rowCount(); ++row)
         shown.append(&m_model.record(m_filter.mapToSource(m_filter.index(row, 0)).row()));
-    m_grades = GradeSummary::byClass(shown);
+    m_grades = GradeSummary::byClass(shown, m_model.countedAttempt());
     m_chart->setGrades(m_grades);
-    m_count->setText(tr("Tests shown: %1 of %2").arg(shown.size()).arg(m_model.rowCount()));
+    // A pupil's retake is a second test but not a second pupil.
+    m_count->setText(tr("Shown: %1, %2 of %3")
+                         .arg(tr("%n pupil(s)", nullptr, Attempts::pupilCount(shown)),
+                              tr("%n test(s)", nullptr, int(shown.size())),
+                              QString::number(m_model.rowCount())));
     // The count is in the status line, out of the reader's way; entering the table says it.
     m_table->setAccessibleDescription(m_count->text());
     m_strays->setText(
@@ -373,8 +409,7 @@ bool JournalWindow::saveCsv(const QString& path) {
 bool JournalWindow::saveXlsx(const QString& path) {
     if (isInWorkingFolder(path))
         return false;
-    const QList<ClassSheet> sheets = classSheets();
-    if (!XlsxExport::write(path, sheets))
+    if (!XlsxExport::write(path, classSheets()))
         return false;
     statusBar()->showMessage(tr("Spreadsheet saved: %1 results in %2")
                                  .arg(m_filter.rowCount())
@@ -421,7 +456,7 @@ QString JournalWindow::sheetHeading() const {
 }
 
 void JournalWindow::printTo(QPrinter* printer) {
-    JournalPrinter::print(printer, heading(), m_grades, shownRecords());
+    JournalPrinter::print(printer, heading(), m_grades, shownRecords(), m_model.countedAttempt());
 }
 
 QList<ClassSheet> JournalWindow::classSheets() const {
@@ -432,11 +467,16 @@ QList<ClassSheet> JournalWindow::classSheets() const {
         roster.pupils.removeIf([this](const QString& p) { return !m_filter.acceptsPupil(p); });
         rosters.append(roster);
     }
-    return ClassSheets::arrange(shownRecords(), rosters);
+    return ClassSheets::arrange(shownRecords(), rosters, m_model.countedAttempt());
 }
 
+// One grade a pupil a day goes on the sheet to sign: the attempt that counts.
 void JournalWindow::printClassSheetsTo(QPrinter* printer) {
-    ClassSheetPrinter::print(printer, sheetHeading(), classSheets());
+    QList<ClassSheet> sheets = classSheets();
+    for (ClassSheet& sheet : sheets)
+        sheet.rows.removeIf(
+            [](const SheetRow& row) { return !row.absent && !row.attempt.counted; });
+    ClassSheetPrinter::print(printer, sheetHeading(), sheets);
 }
 
 namespace {

@@ -22,8 +22,8 @@ class QPushButton;
 class QTableView;
 
 // The journal's window: the results of the folder in a table that follows the folder, with the
-// class, date and name filters, the grade chart of what the table shows, the counts, and the
-// stray lines a click away.
+// class, date and name filters, the choice of which attempt of a pupil's day counts, the grade
+// chart of what the table shows, the counts, and the stray lines a click away.
 class JournalWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -56,6 +56,7 @@ private:
     void applyScan(const FolderScan& scan);
     void refillChoices();
     void dateChosen();
+    void countedChosen();
     void shownChanged();
     void chooseFolder();
     void chooseCsv();
@@ -80,6 +81,7 @@ private:
     QComboBox* m_date = nullptr;   // the first day shown, or all days
     QComboBox* m_dateTo = nullptr; // the last day of a span, or the same day
     QLineEdit* m_search = nullptr;
+    QComboBox* m_counted = nullptr; // which attempt of a pupil's day counts
     GradeChart* m_chart = nullptr;
     QLabel* m_count = nullptr;
     ElidedLabel* m_folderState = nullptr;

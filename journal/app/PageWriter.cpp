@@ -1,5 +1,7 @@
 #include "PageWriter.h"
 
+#include "ReadableGrey.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -84,19 +86,22 @@ int PageWriter::columnWidth(int column) const {
     return int(m_width * m_columns.value(column).share);
 }
 
-void PageWriter::row(const QStringList& cells, bool header) {
+void PageWriter::row(const QStringList& cells, bool header, bool greyed) {
     QFont font = m_painter->font();
     font.setBold(header);
     m_painter->setFont(font);
     const int pad = m_rowHeight / 4;
+    const auto wraps = [&](int column) { return header || m_columns.value(column).wraps; };
     int height = m_rowHeight;
-    if (header) {
-        for (int column = 0; column < cells.size(); ++column) {
-            const QRect need =
-                m_painter->boundingRect(QRect(0, 0, columnWidth(column) - 2 * pad, m_height),
-                                        Qt::TextWordWrap, cells.at(column));
-            height = std::max(height, need.height() + 2 * pad);
-        }
+    for (int column = 0; column < cells.size(); ++column) {
+        if (!wraps(column))
+            continue;
+        const QRect need =
+            m_painter->boundingRect(QRect(0, 0, columnWidth(column) - 2 * pad, m_height),
+                                    Qt::TextWordWrap, cells.at(column));
+        height = std::max(height,
+                          header ? need.height() + 2 * pad
+                                 : m_rowHeight + need.height() - m_painter->fontMetrics().height());
     }
     if (!fits(height)) {
         newPage();
@@ -106,13 +111,15 @@ void PageWriter::row(const QStringList& cells, bool header) {
     }
     if (header)
         m_header = cells;
+    if (greyed)
+        m_painter->setPen(ReadableGrey::on(Qt::white, Qt::black));
     int x = 0;
     for (int column = 0; column < cells.size(); ++column) {
         const int w = columnWidth(column);
         const Qt::Alignment align =
             m_columns.value(column).alignRight ? Qt::AlignRight : Qt::AlignLeft;
         const QRect box(x + pad, m_y, w - 2 * pad, height);
-        if (m_draw && header)
+        if (m_draw && wraps(column))
             m_painter->drawText(box, int(align | Qt::AlignVCenter | Qt::TextWordWrap),
                                 cells.at(column));
         else if (m_draw)
@@ -125,8 +132,8 @@ void PageWriter::row(const QStringList& cells, bool header) {
     if (m_draw) {
         m_painter->setPen(header ? Qt::black : Qt::lightGray);
         m_painter->drawLine(0, m_y, m_width, m_y);
-        m_painter->setPen(Qt::black);
     }
+    m_painter->setPen(Qt::black);
     font.setBold(false);
     m_painter->setFont(font);
 }

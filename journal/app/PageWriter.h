@@ -19,10 +19,12 @@ struct PageSurface {
     static PageSurface of(QPagedPaintDevice* device);
 };
 
-// A column of a printed table: its share of the page's width and how its cells align.
+// A column of a printed table: its share of the page's width, how its cells align, and whether
+// they wrap within it (a few words of our own) rather than being cut at its edge (a name).
 struct PageColumn {
     double share = 0;
     bool alignRight = false;
+    bool wraps = false;
 };
 
 // Lays printed text out page by page: headings, blocks drawn by the caller, and tables whose
@@ -49,8 +51,9 @@ public:
 
     void setColumns(const QList<PageColumn>& columns) { m_columns = columns; }
     // A heading row wraps within its columns and is never cut; a data row is one line, each
-    // cell elided at its column's edge.
-    void row(const QStringList& cells, bool header);
+    // cell elided at its column's edge, unless its column wraps. A `greyed` row is drawn in a grey
+    // that keeps its contrast: a result that does not count.
+    void row(const QStringList& cells, bool header, bool greyed = false);
 
     void newPage();
     // Called once at the very end, for the last page's footer.

@@ -8,7 +8,9 @@
 
 namespace ClassSheets {
 
-QList<ClassSheet> arrange(const QList<ResultRecord>& records, const QList<ClassRoster>& rosters) {
+QList<ClassSheet> arrange(const QList<ResultRecord>& records, const QList<ClassRoster>& rosters,
+                          CountedAttempt counted) {
+    const QList<AttemptMarks> marks = Attempts::mark(records, counted);
     QStringList listed;
     QHash<QString, QStringList> pupils;
     for (const ClassRoster& roster : rosters) {
@@ -46,20 +48,20 @@ QList<ClassSheet> arrange(const QList<ResultRecord>& records, const QList<ClassR
             onList.insert(pupil);
             const QList<qsizetype> own = results.value(pupil);
             if (own.isEmpty())
-                sheet.rows.append(SheetRow{pupil, true, {}});
+                sheet.rows.append(SheetRow{pupil, true, {}, {}});
             for (const qsizetype i : own)
-                sheet.rows.append(SheetRow{pupil, false, records.at(i)});
+                sheet.rows.append(SheetRow{pupil, false, records.at(i), marks.at(i)});
         }
         for (const qsizetype i : byClass.value(className)) {
             if (!onList.contains(records.at(i).pupil))
-                sheet.rows.append(SheetRow{records.at(i).pupil, false, records.at(i)});
+                sheet.rows.append(SheetRow{records.at(i).pupil, false, records.at(i), marks.at(i)});
         }
         sheets.append(sheet);
     }
     for (const QString& className : unlisted) {
         ClassSheet sheet{className, {}};
         for (const qsizetype i : byClass.value(className))
-            sheet.rows.append(SheetRow{records.at(i).pupil, false, records.at(i)});
+            sheet.rows.append(SheetRow{records.at(i).pupil, false, records.at(i), marks.at(i)});
         sheets.append(sheet);
     }
     return sheets;

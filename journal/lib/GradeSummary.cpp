@@ -5,10 +5,15 @@
 
 #include <algorithm>
 
-QList<ClassGrades> GradeSummary::byClass(const QList<const ResultRecord*>& records) {
+QList<ClassGrades> GradeSummary::byClass(const QList<const ResultRecord*>& records,
+                                         CountedAttempt counted) {
+    const QList<AttemptMarks> marks = Attempts::mark(records, counted);
     QHash<QString, ClassGrades> classes;
     QHash<QString, qint64> sums;
-    for (const ResultRecord* r : records) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (!marks.at(i).counted)
+            continue;
+        const ResultRecord* r = records.at(i);
         ClassGrades& c = classes[r->className];
         c.className = r->className;
         if (r->grade >= 0 && r->grade < ClassGrades::GradeCount)

@@ -108,6 +108,8 @@ bool JournalFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
         return a.grade < b.grade;
     case JournalModel::Seconds:
         return a.seconds < b.seconds;
+    case JournalModel::Attempt:
+        return Attempts::lessThan(m_source->attempt(left.row()), m_source->attempt(right.row()));
     }
     return false;
 }

@@ -18,6 +18,9 @@ struct ResultRecord {
     // The file's last line, with no line end after it: a line cut short, say from "оценка:10"
     // to "оценка:1", reads as a results line too, and so does a hand edit.
     bool mayBeCutShort = false;
+    // The test did not run its course: the pupil stopped it early, or the program was stopped.
+    // Its line is written all the same, so it is an attempt like any other, only marked.
+    bool interrupted = false;
 
     bool operator==(const ResultRecord&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "XlsxExport.h"
 
+#include "AttemptText.h"
 #include "SheetNames.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,17 @@ namespace XlsxExport {
 
 namespace {
 
-enum Column { Computer, Pupil, When, Score, Grade, Seconds, ColumnCount };
+enum Column { Computer, Pupil, When, Score, Grade, Seconds, Attempt, ColumnCount };
+
+// Grey for the attempts that do not count, as in the window but a shade darker, since a sheet is
+// often printed on a worn printer.
+constexpr lxw_color_t NotCountedColour = 0x595959;
+
+// The cell formats of a row: a result that counts is written plain, one that does not in grey.
+struct RowFormats {
+    lxw_format* text = nullptr;
+    lxw_format* dateTime = nullptr;
+};
 
 // A cell holds at most 32 767 characters; libxlsxwriter leaves a longer text out altogether.
 constexpr qsizetype MaxCellText = 32767;
@@ -46,30 +57,36 @@ void WriteHeader(lxw_worksheet* sheet, lxw_format* bold) {
         QCoreApplication::translate("XlsxExport", "Score"),
         QCoreApplication::translate("XlsxExport", "Grade"),
         QCoreApplication::translate("XlsxExport", "Seconds"),
+        QCoreApplication::translate("XlsxExport", "Attempt"),
     };
     for (int c = 0; c < ColumnCount; ++c)
         WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);
 }
 
-void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const SheetRow& r, lxw_format* dateTime,
-              const QString& absent) {
-    WriteText(sheet, row, Pupil, r.pupil);
+void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const SheetRow& r, const RowFormats& plain,
+              const RowFormats& grey, const QString& absent) {
     if (r.absent) {
+        WriteText(sheet, row, Pupil, r.pupil);
         WriteText(sheet, row, Grade, absent);
         return;
     }
-    WriteText(sheet, row, Computer, r.record.computer);
+    const RowFormats& f = r.attempt.counted ? plain : grey;
+    WriteText(sheet, row, Pupil, r.pupil, f.text);
+    WriteText(sheet, row, Computer, r.record.computer, f.text);
     const QDate d = r.record.when.date();
     const QTime t = r.record.when.time();
     // Spreadsheet dates start in 1900; a date before that, or none, stays out of the cell rather
     // than become a wrong number.
     if (d.isValid() && d.year() >= 1900 && d.year() <= 9999) {
         lxw_datetime when{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
-        worksheet_write_datetime(sheet, row, When, &when, dateTime);
+        worksheet_write_datetime(sheet, row, When, &when, f.dateTime);
     }
-    worksheet_write_number(sheet, row, Score, r.record.score, nullptr);
-    worksheet_write_number(sheet, row, Grade, r.record.grade, nullptr);
-    worksheet_write_number(sheet, row, Seconds, r.record.seconds, nullptr);
+    worksheet_write_number(sheet, row, Score, r.record.score, f.text);
+    worksheet_write_number(sheet, row, Grade, r.record.grade, f.text);
+    worksheet_write_number(sheet, row, Seconds, r.record.seconds, f.text);
+    const QString attempt = AttemptText::cell(r.attempt);
+    if (!attempt.isEmpty())
+        WriteText(sheet, row, Attempt, attempt, f.text);
 }
 
 void SetWidths(lxw_worksheet* sheet) {
@@ -77,6 +94,7 @@ void SetWidths(lxw_worksheet* sheet) {
     worksheet_set_column(sheet, Pupil, Pupil, 32, nullptr);
     worksheet_set_column(sheet, When, When, 17, nullptr);
     worksheet_set_column(sheet, Score, Seconds, 9, nullptr);
+    worksheet_set_column(sheet, Attempt, Attempt, 24, nullptr);
 }
 
 enum AnalysisColumn { Task, Pupils, Answers, Full, Partly, NotAtAll, AnalysisColumnCount };
@@ -124,8 +142,12 @@ bool write(const QString& path, const QList<ClassSheet>& sheets,
         return false;
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
-    lxw_format* dateTime = workbook_add_format(book);
-    format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
+    const RowFormats plain{nullptr, workbook_add_format(book)};
+    format_set_num_format(plain.dateTime, "yyyy-mm-dd hh:mm");
+    const RowFormats grey{workbook_add_format(book), workbook_add_format(book)};
+    format_set_font_color(grey.text, NotCountedColour);
+    format_set_font_color(grey.dateTime, NotCountedColour);
+    format_set_num_format(grey.dateTime, "yyyy-mm-dd hh:mm");
     const QString absent = QCoreApplication::translate("XlsxExport", "absent");
 
     QStringList classes;
@@ -145,7 +167,7 @@ bool write(const QString& path, const QList<ClassSheet>& sheets,
         WriteHeader(sheet, bold);
         const QList<SheetRow>& rows = sheets.at(i).rows;
         for (qsizetype r = 0; r < rows.size(); ++r)
-            WriteRow(sheet, lxw_row_t(r + 1), rows.at(r), dateTime, absent);
+            WriteRow(sheet, lxw_row_t(r + 1), rows.at(r), plain, grey, absent);
         SetWidths(sheet);
         worksheet_freeze_panes(sheet, 1, 0);
         worksheet_autofilter(sheet, 0, 0, lxw_row_t(rows.size()), ColumnCount - 1);

@@ -11,8 +11,9 @@
 // The journal as a workbook for the teacher: a sheet a class in the order given, each with a
 // bold header row that stays in view, an autofilter and readable widths. The columns are the
 // computer, the pupil, the date and time as a spreadsheet date, the score, the grade and the
-// seconds as numbers; an absent pupil has the word for it in the grade column. Every text is a
-// text cell, whatever it starts with: a name such as "=HYPERLINK(…)" is never a formula.
+// seconds as numbers, and the attempt's marks ("2 of 3, not counted"), a result that does not
+// count greyed as in the window; an absent pupil has the word for it in the grade column. Every
+// text is a text cell, whatever it starts with: a name such as "=HYPERLINK(…)" is never a formula.
 namespace XlsxExport {
 
 // False when the file could not be written; a half-written file is not left behind. With an

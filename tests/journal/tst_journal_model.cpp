@@ -1,33 +1,19 @@
-// The table: sorting by value, the class, date and name filters, and a live folder's new lines
-// arriving without the table starting afresh.
+// The table: sorting by value, the class, date and name filters, a live folder's new lines
+// arriving without the table starting afresh, and the attempt column.
 
+#include "Attempts.h"
 #include "JournalFilter.h"
+#include "JournalFixture.h"
 #include "JournalModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-ResultRecord Record(const QString& computer, int line, const QString& pupil, const QString& cls,
-                    const QDateTime& when, int score, int grade, int seconds) {
-    ResultRecord r;
-    r.computer = computer;
-    r.line = line;
-    r.pupil = pupil;
-    r.className = cls;
-    r.when = when;
-    r.score = score;
-    r.grade = grade;
-    r.seconds = seconds;
-    return r;
-}
-
-QDateTime At(int day, int hour) {
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0), Qt::UTC);
-}
 
 QList<ResultRecord> Lesson() {
     return {Record(u"PC1"_s, 1, u"Петров"_s, u"8"_s, At(1, 9), 9, 3, 500),
@@ -43,7 +29,19 @@ QStringList Column(const QAbstractItemModel& m, int column) {
     return out;
 }
 
+// The rows the filter shows, each as its computer and line.
+QStringList Lines(const JournalFilter& filter, const JournalModel& model) {
+    QStringList out;
+    for (int row = 0; row < filter.rowCount(); ++row) {
+        const ResultRecord& r = model.record(filter.mapToSource(filter.index(row, 0)).row());
+        out.append(r.computer + u':' + QString::number(r.line));
+    }
+    return out;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CountedAttempt)
 
 class TestJournalModel : public QObject {
     Q_OBJECT
@@ -61,6 +59,15 @@ private slots:
     void marksAResultThatMayBeCutShort_data();
     void marksAResultThatMayBeCutShort();
     void completesACutLineInPlace();
+    void marksEachAttempt_data();
+    void marksEachAttempt();
+    void sortsByAttempt_data();
+    void sortsByAttempt();
+    void aNewChoiceChangesOnlyTheRowsItMoves();
+    void aRetakeArrivingRenumbersTheDay();
+    void aRunFoundInterruptedIsMarkedInPlace();
+    void theShownRowsNumberAsTheTableDoes_data();
+    void theShownRowsNumberAsTheTableDoes();
 };
 
 void TestJournalModel::sortsByValue_data() {
@@ -258,6 +265,182 @@ void TestJournalModel::completesACutLineInPlace() {
     QVERIFY(model.index(3, JournalModel::Grade).data(Qt::ToolTipRole).isNull());
     // Sorted again by its grade: among the two tens, no longer last.
     QVERIFY(Column(filter, JournalModel::Pupil).indexOf(u"Сидоров"_s) < 2);
+}
+
+void TestJournalModel::marksEachAttempt_data() {
+    QTest::addColumn<CountedAttempt>("counted");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QList<bool>>("countedRows");
+    QTest::newRow("the best counts") << CountedAttempt::Best
+                                     << QStringList{u"1 of 3, interrupted, not counted"_s,
+                                                    u"2 of 3"_s,
+                                                    u"3 of 3, not counted"_s,
+                                                    QString(),
+                                                    QString(),
+                                                    QString()}
+                                     << QList<bool>{false, true, false, true, true, true};
+    QTest::newRow("the last counts") << CountedAttempt::Last
+                                     << QStringList{u"1 of 3, interrupted, not counted"_s,
+                                                    u"2 of 3, not counted"_s,
+                                                    u"3 of 3"_s,
+                                                    QString(),
+                                                    QString(),
+                                                    QString()}
+                                     << QList<bool>{false, false, true, true, true, true};
+}
+
+// Every result keeps its row; the attempt column says which of the day's attempts it is and
+// marks the interrupted ones and those that do not count, every cell of such a row saying why
+// in its tooltip, and the view learns which rows to grey.
+void TestJournalModel::marksEachAttempt() {
+    JournalModel model;
+    QFETCH(CountedAttempt, counted);
+    model.setCountedAttempt(counted);
+    model.setRecords(RetakeLesson());
+    QCOMPARE(model.rowCount(), 6);
+    QTEST(Column(model, JournalModel::Attempt), "cells");
+    QFETCH(QList<bool>, countedRows);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QCOMPARE(model.index(row, JournalModel::Grade).data(JournalModel::CountedRole).toBool(),
+                 countedRows.at(row));
+        // A day's only test, whole and uninterrupted, needs no word.
+        const bool marked = row < 3;
+        for (int column = 0; column < JournalModel::ColumnCount; ++column)
+            QCOMPARE(model.index(row, column).data(Qt::ToolTipRole).toString().isEmpty(), !marked);
+    }
+    QVERIFY(model.index(0, JournalModel::Attempt)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(u"interrupted"_s));
+    QCOMPARE(model.headerData(JournalModel::Attempt, Qt::Horizontal, Qt::DisplayRole).toString(),
+             u"Attempt"_s);
+}
+
+void TestJournalModel::sortsByAttempt_data() {
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ascending: single tests, then each attempt of the retaken day")
+        << Qt::AscendingOrder
+        << QStringList{u"PC2:1"_s, u"PC2:2"_s, u"PC2:3"_s, u"PC1:1"_s, u"PC1:2"_s, u"PC1:3"_s};
+    QTest::newRow("descending: the retaken day's last attempt first")
+        << Qt::DescendingOrder
+        << QStringList{u"PC1:3"_s, u"PC1:2"_s, u"PC1:1"_s, u"PC2:1"_s, u"PC2:2"_s, u"PC2:3"_s};
+}
+
+void TestJournalModel::sortsByAttempt() {
+    JournalModel model;
+    QList<ResultRecord> lesson = RetakeLesson();
+    std::reverse(lesson.begin(), lesson.end());
+    model.setRecords(lesson);
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::DateTime);
+    QFETCH(Qt::SortOrder, order);
+    filter.sort(JournalModel::Attempt, order);
+    QTEST(Lines(filter, model), "lines");
+}
+
+// Choosing the last attempt instead of the best changes the marks of the retaken day's rows in
+// place: the table keeps its place and selection, and the rows of other days are left alone.
+void TestJournalModel::aNewChoiceChangesOnlyTheRowsItMoves() {
+    JournalModel model;
+    model.setRecords(RetakeLesson());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setCountedAttempt(CountedAttempt::Last);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex().row(), 1);
+    QCOMPARE(changes[0][1].toModelIndex().row(), 2);
+    QCOMPARE(changes[0][1].toModelIndex().column(), JournalModel::ColumnCount - 1);
+    QCOMPARE(model.index(2, JournalModel::Attempt).data().toString(), u"3 of 3"_s);
+    model.setCountedAttempt(CountedAttempt::Last);
+    QCOMPARE(changes.size(), 1);
+}
+
+// During the lesson a pupil writes the test again: the new line arrives as a row of its own, and
+// the row of the first attempt now reads "1 of 2" and no longer counts, without the table
+// starting afresh.
+void TestJournalModel::aRetakeArrivingRenumbersTheDay() {
+    JournalModel model;
+    model.setRecords(Lesson());
+    JournalFilter filter(&model);
+    filter.sort(JournalModel::Attempt, Qt::DescendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QList<ResultRecord> more = Lesson();
+    more.append(Record(u"PC3"_s, 1, u"Петров"_s, u"8"_s, At(1, 9, 40), 25, 9, 400));
+    model.setRecords(more);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex().row(), 0);
+    QCOMPARE(model.index(0, JournalModel::Attempt).data().toString(), u"1 of 2, not counted"_s);
+    QCOMPARE(model.index(4, JournalModel::Attempt).data().toString(), u"2 of 2"_s);
+    // Sorted by attempt, the retaken day comes first, its later attempt on top.
+    QCOMPARE(Lines(filter, model).mid(0, 2), (QStringList{u"PC3:1"_s, u"PC1:1"_s}));
+}
+
+// The protocol that tells a run was interrupted may be read after its results line was shown:
+// the row is marked where it is, and the table does not start afresh.
+void TestJournalModel::aRunFoundInterruptedIsMarkedInPlace() {
+    JournalModel model;
+    model.setRecords(RetakeLesson());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QList<ResultRecord> marked = RetakeLesson();
+    marked[3].interrupted = true;
+    model.setRecords(marked);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex().row(), 3);
+    QCOMPARE(model.index(3, JournalModel::Attempt).data().toString(), u"interrupted"_s);
+    // Any other change to a known result is a file rewritten: the table starts afresh.
+    marked[4].grade = 10;
+    model.setRecords(marked);
+    QCOMPARE(resets.size(), 1);
+}
+
+void TestJournalModel::theShownRowsNumberAsTheTableDoes_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("everything") << QString() << QDate() << QDate() << QString() << 6;
+    QTest::newRow("class 9") << u"9"_s << QDate() << QDate() << QString() << 1;
+    QTest::newRow("the first day")
+        << QString() << QDate(2024, 3, 1) << QDate(2024, 3, 1) << QString() << 5;
+    QTest::newRow("from the second day")
+        << u"8"_s << QDate(2024, 3, 2) << QDate() << QString() << 1;
+    QTest::newRow("part of a name") << QString() << QDate() << QDate() << u"петр"_s << 5;
+}
+
+// The marks are those of the shown rows among themselves: class, days and name are the same for
+// all the attempts of a pupil's day, so a filter shows them all or none of them.
+void TestJournalModel::theShownRowsNumberAsTheTableDoes() {
+    JournalModel model;
+    model.setRecords(RetakeLesson());
+    JournalFilter filter(&model);
+    QFETCH(QString, className);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, search);
+    filter.setClassName(className);
+    filter.setDateSpan(from, to);
+    filter.setPupilSearch(search);
+    QList<const ResultRecord*> shown;
+    QList<AttemptMarks> tableMarks;
+    for (int row = 0; row < filter.rowCount(); ++row) {
+        const int source = filter.mapToSource(filter.index(row, 0)).row();
+        shown.append(&model.record(source));
+        tableMarks.append(model.attempt(source));
+    }
+    QTEST(int(shown.size()), "shown");
+    for (const CountedAttempt counted : {CountedAttempt::Best, CountedAttempt::Last}) {
+        model.setCountedAttempt(counted);
+        for (int row = 0; row < filter.rowCount(); ++row)
+            tableMarks[row] = model.attempt(filter.mapToSource(filter.index(row, 0)).row());
+        QVERIFY(tableMarks == Attempts::mark(shown, counted));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)

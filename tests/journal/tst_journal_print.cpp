@@ -1,8 +1,10 @@
 // The journal on paper: a class fits one page, a season's table continues over as many pages as
-// it needs, the chart is drawn for the page, the class sheet follows the class list, and the PDF
-// is written.
+// it needs, the chart is drawn for the page, the attempts are marked as on the screen, the class
+// sheet follows the class list, and the PDF is written.
 
 #include "ClassSheetPrinter.h"
+#include "JournalFixture.h"
+#include "JournalModel.h"
 #include "JournalPrinter.h"
 #include "RecordingPages.h"
 
@@ -64,7 +66,9 @@ int Pages(const QString& path, int rows) {
     QList<const ResultRecord*> shown;
     for (const ResultRecord& r : records)
         shown.append(&r);
-    return JournalPrinter::print(&pdf, u"Journal"_s, GradeSummary::byClass(shown), records);
+    return JournalPrinter::print(&pdf, u"Journal"_s,
+                                 GradeSummary::byClass(shown, CountedAttempt::Best), records,
+                                 CountedAttempt::Best);
 }
 
 } // namespace
@@ -82,6 +86,8 @@ private slots:
     void chartIsDrawnForThePage();
     void classSheetFollowsTheList();
     void eachClassSheetHasItsOwnPages();
+    void marksTheAttemptsAsTheTableDoes_data();
+    void marksTheAttemptsAsTheTableDoes();
 };
 
 void TestJournalPrint::aClassFitsOnePage() {
@@ -115,7 +121,8 @@ void TestJournalPrint::everyPageSaysItsNumberOfAll() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QStringList footers;
-    const int pages = JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(rows), &footers);
+    const int pages =
+        JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(rows), CountedAttempt::Best, &footers);
     QCOMPARE(footers.size(), pages);
     for (int page = 1; page <= pages; ++page)
         QCOMPARE(footers.at(page - 1), u"Page %1 of %2"_s.arg(page).arg(pages));
@@ -136,7 +143,7 @@ void TestJournalPrint::marginsAreAtLeastFifteenMillimetres() {
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(set, set, set, set), QPageLayout::Millimeter);
-    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(5)) == 1);
+    QVERIFY(JournalPrinter::print(&pdf, u"Journal"_s, {}, Rows(5), CountedAttempt::Best) == 1);
     const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
     for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         QCOMPARE(side, kept);
@@ -159,7 +166,8 @@ void TestJournalPrint::chartIsDrawnForThePage() {
     QFETCH(QList<ClassGrades>, classes);
     QFETCH(int, highest);
     RecordingPages pages;
-    QVERIFY(JournalPrinter::print(pages.surface(), u"Journal"_s, classes, Rows(3)) == 1);
+    QVERIFY(JournalPrinter::print(pages.surface(), u"Journal"_s, classes, Rows(3),
+                                  CountedAttempt::Best) == 1);
     QCOMPARE(pages.pictures(), 0);
     QStringList texts;
     for (const DrawnText& t : pages.texts()) {
@@ -186,10 +194,10 @@ void TestJournalPrint::chartIsDrawnForThePage() {
 // pupil numbered once, and ends with the lines to sign and date.
 void TestJournalPrint::classSheetFollowsTheList() {
     ClassSheet sheet{u"8"_s,
-                     {{u"Борисов Б."_s, false, Result(u"Борисов Б."_s, 7)},
-                      {u"Алексеева А."_s, true, {}},
-                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 6)},
-                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 5)}}};
+                     {{u"Борисов Б."_s, false, Result(u"Борисов Б."_s, 7), {}},
+                      {u"Алексеева А."_s, true, {}, {}},
+                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 6), {}},
+                      {u"<b>Васин</b> В."_s, false, Result(u"<b>Васин</b> В."_s, 5), {}}}};
     RecordingPages pages;
     QCOMPARE(ClassSheetPrinter::print(pages.surface(), u"Sheet"_s, {sheet}), 1);
     const QStringList texts = pages.textsOfPage(0);
@@ -208,8 +216,8 @@ void TestJournalPrint::classSheetFollowsTheList() {
 void TestJournalPrint::eachClassSheetHasItsOwnPages() {
     ClassSheet big{u"9"_s, {}};
     for (int i = 0; i < 80; ++i)
-        big.rows.append({u"Ученик %1"_s.arg(i), false, Result(u"Ученик %1"_s.arg(i), i % 11)});
-    const ClassSheet small{u"10"_s, {{u"Один О."_s, true, {}}}};
+        big.rows.append({u"Ученик %1"_s.arg(i), false, Result(u"Ученик %1"_s.arg(i), i % 11), {}});
+    const ClassSheet small{u"10"_s, {{u"Один О."_s, true, {}, {}}}};
     RecordingPages pages;
     QStringList footers;
     const int count = ClassSheetPrinter::print(pages.surface(), u"Sheet"_s, {big, small}, &footers);
@@ -222,6 +230,41 @@ void TestJournalPrint::eachClassSheetHasItsOwnPages() {
     QVERIFY(!last.contains(u"Ученик"_s));
     // A long class repeats its table's heading on its next page.
     QVERIFY(pages.textsOfPage(1).contains(u"Pupil"_s));
+}
+
+Q_DECLARE_METATYPE(CountedAttempt)
+
+void TestJournalPrint::marksTheAttemptsAsTheTableDoes_data() {
+    QTest::addColumn<CountedAttempt>("counted");
+    QTest::newRow("the best counts") << CountedAttempt::Best;
+    QTest::newRow("the last counts") << CountedAttempt::Last;
+}
+
+// Each printed row reads as the table's row, the attempt column with its marks included, and the
+// rows that do not count are greyed as on the screen.
+void TestJournalPrint::marksTheAttemptsAsTheTableDoes() {
+    QFETCH(CountedAttempt, counted);
+    const QList<ResultRecord> lesson = RetakeLesson();
+    JournalModel table;
+    table.setCountedAttempt(counted);
+    table.setRecords(lesson);
+    const QList<JournalPrinter::Row> printed = JournalPrinter::rows(lesson, counted);
+    QCOMPARE(printed.size(), table.rowCount());
+    int greyed = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 0; column < JournalModel::ColumnCount; ++column)
+            shown.append(table.index(row, column).data().toString());
+        QCOMPARE(printed[row].cells, shown);
+        QCOMPARE(printed[row].greyed,
+                 !table.index(row, 0).data(JournalModel::CountedRole).toBool());
+        greyed += printed[row].greyed;
+    }
+    QCOMPARE(greyed, 2);
+    QVERIFY(printed[0].cells.contains(u"1 of 3, interrupted, not counted"_s));
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
+    QCOMPARE(JournalPrinter::print(&pdf, u"Journal"_s, {}, lesson, counted), 1);
 }
 
 QTEST_MAIN(TestJournalPrint)

@@ -1,10 +1,13 @@
 // The journal's window on a small classroom folder: what it counts, filters, lists, saves and
-// prints, that it follows the folder while open, and what a screen reader finds in it.
+// prints, which attempt of a pupil's day it counts, that it follows the folder while open, and
+// what a screen reader finds in it.
 
+#include "AttemptRowDelegate.h"
 #include "ElidedLabel.h"
 #include "JournalFixture.h"
 #include "JournalLanguage.h"
 #include "JournalWindow.h"
+#include "ReadableGrey.h"
 #include "Translations.h"
 #include "XlsxReading.h"
 
@@ -16,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,9 +30,12 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(CountedAttempt)
+
 class TestJournalWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void theDaysOfferedAreTheChosenClasss();
     void theMenuOpensFromTheKeyboard_data();
@@ -60,13 +68,31 @@ private slots:
     void chartDescriptionFollowsTheFilters();
     void statusLineKeepsTheCountsWhole_data();
     void statusLineKeepsTheCountsWhole();
+    void countsPupilsAndTestsApart_data();
+    void countsPupilsAndTestsApart();
+    void chartCountsTheChosenAttempt_data();
+    void chartCountsTheChosenAttempt();
+    void remembersWhichAttemptCounts();
+    void greysTheAttemptsThatDoNotCount();
+    void greyStaysReadable_data();
+    void greyStaysReadable();
+    void exportsTheAttemptMarks();
+    void attemptsSpeakTheTeachersLanguage_data();
+    void attemptsSpeakTheTeachersLanguage();
 
 private:
     QString countText(JournalWindow& w) { return w.findChild<QLabel*>(u"shownCount"_s)->text(); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+// The window remembers the teacher's choices in the user's settings: the tests' own, not the
+// settings of whoever runs them.
+void TestJournalWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestJournalWindow::init() {
+    QSettings(u"termiko"_s, u"termiko-journal"_s).clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(
         WriteLines(m_dir->filePath(u"PC1"_s),
@@ -79,9 +105,9 @@ void TestJournalWindow::init() {
 void TestJournalWindow::countsAndFiltersByClass_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("count");
-    QTest::newRow("all classes") << QString() << u"Tests shown: 3 of 3"_s;
-    QTest::newRow("class 8") << u"8"_s << u"Tests shown: 2 of 3"_s;
-    QTest::newRow("class 9") << u"9"_s << u"Tests shown: 1 of 3"_s;
+    QTest::newRow("all classes") << QString() << u"Shown: 3 pupil(s), 3 test(s) of 3"_s;
+    QTest::newRow("class 8") << u"8"_s << u"Shown: 2 pupil(s), 2 test(s) of 3"_s;
+    QTest::newRow("class 9") << u"9"_s << u"Shown: 1 pupil(s), 1 test(s) of 3"_s;
 }
 
 void TestJournalWindow::countsAndFiltersByClass() {
@@ -97,10 +123,10 @@ void TestJournalWindow::countsAndFiltersByClass() {
 void TestJournalWindow::followsTheFolder() {
     JournalWindow w(m_dir->path());
     w.show();
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
                         {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
-    QTRY_COMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 4 pupil(s), 4 test(s) of 4"_s);
     // The new class can be chosen at once.
     QVERIFY(w.findChild<QComboBox*>(u"classFilter"_s)->findData(u"10"_s) > 0);
 }
@@ -121,7 +147,7 @@ void TestJournalWindow::readsACutLineAgainOnceWhole() {
     QVERIFY(WriteBytes(m_dir->filePath(u"PC2"_s), line.right(3), QIODevice::Append));
     QTRY_COMPARE(w.model().index(3, JournalModel::Grade).data().toString(), u"10"_s);
     QCOMPARE(w.model().rowCount(), 4);
-    QCOMPARE(countText(w), u"Tests shown: 4 of 4"_s);
+    QCOMPARE(countText(w), u"Shown: 4 pupil(s), 4 test(s) of 4"_s);
 }
 
 void TestJournalWindow::listsStrayLinesAsPlainText() {
@@ -276,7 +302,8 @@ void TestJournalWindow::workbookSpeaksTheTeachersLanguage() {
     const XlsxReading::Sheet sheet = XlsxReading::Read(path).sheets.value(0);
     QCOMPARE(sheet.name, u"9"_s);
     QCOMPARE(sheet.text(u"B2"_s), u"Кузнецов К."_s);
-    for (const QString& ref : {u"A1"_s, u"B1"_s, u"C1"_s, u"D1"_s, u"E1"_s, u"F1"_s, u"E2"_s}) {
+    for (const QString& ref :
+         {u"A1"_s, u"B1"_s, u"C1"_s, u"D1"_s, u"E1"_s, u"F1"_s, u"G1"_s, u"E2"_s}) {
         const QString text = sheet.text(ref);
         QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(ref + u": "_s + text));
     }
@@ -308,29 +335,29 @@ void TestJournalWindow::exportsPdf() {
 
 void TestJournalWindow::opensAnotherFolder() {
     JournalWindow w(m_dir->path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QTemporaryDir other;
     QVERIFY(WriteLines(other.filePath(u"PC9"_s),
                        {RussianLine(u"Орлова О. (10)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
     w.openFolder(other.path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 1 of 1"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 1 pupil(s), 1 test(s) of 1"_s);
     QCOMPARE(w.model().record(0).computer, u"PC9"_s);
     // The first folder is no longer followed.
     QVERIFY(AppendLines(m_dir->filePath(u"PC2"_s),
                         {RussianLine(u"Ли Л. (8)"_s, u"2024-3-2 10:0"_s, 15, 5)}));
     QVERIFY(AppendLines(other.filePath(u"PC9"_s),
                         {RussianLine(u"Ан А. (10)"_s, u"2024-3-2 10:1"_s, 15, 5)}));
-    QTRY_COMPARE(countText(w), u"Tests shown: 2 of 2"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 2 pupil(s), 2 test(s) of 2"_s);
 }
 
 void TestJournalWindow::keepsResultsWhileTheFolderIsAway() {
     JournalWindow w(m_dir->path());
-    QTRY_COMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QTRY_COMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     auto* state = w.findChild<ElidedLabel*>(u"folderState"_s);
     const QString away = m_dir->path() + u"-away"_s;
     QVERIFY(QDir().rename(m_dir->path(), away));
     QTRY_VERIFY(state->fullText().startsWith(u"The folder"_s));
-    QCOMPARE(countText(w), u"Tests shown: 3 of 3"_s);
+    QCOMPARE(countText(w), u"Shown: 3 pupil(s), 3 test(s) of 3"_s);
     QVERIFY(QDir().rename(away, m_dir->path()));
     QTRY_VERIFY(state->fullText().startsWith(u"Computers: 2"_s));
 }
@@ -368,7 +395,7 @@ void TestJournalWindow::showsTheTopAfterAFilterChange() {
     } else {
         QTest::keyClicks(w.findChild<QLineEdit*>(u"pupilSearch"_s), u"1"_s);
     }
-    QTRY_VERIFY(countText(w) != u"Tests shown: 303 of 303"_s);
+    QTRY_VERIFY(countText(w) != u"Shown: 303 pupil(s), 303 test(s) of 303"_s);
     // Still more rows than fit, so the table could have stayed where it was.
     QVERIFY(table->verticalScrollBar()->maximum() > 0);
     QCOMPARE(table->verticalScrollBar()->value(), 0);
@@ -656,6 +683,250 @@ void TestJournalWindow::statusLineKeepsTheCountsWhole() {
         QVERIFY(state->text().contains(u'…'));
         QCOMPARE(state->toolTip(), state->fullText());
     }
+}
+
+namespace {
+
+QComboBox* CountedChoice(JournalWindow& w) {
+    return w.findChild<QComboBox*>(u"countedAttempt"_s);
+}
+
+void Choose(QComboBox* box, CountedAttempt counted) {
+    box->setCurrentIndex(box->findData(int(counted)));
+}
+
+} // namespace
+
+void TestJournalWindow::countsPupilsAndTestsApart_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("all: Петров of class 8 and of class 9 are two pupils")
+        << QString() << QDate() << u"Shown: 3 pupil(s), 6 test(s) of 6"_s;
+    QTest::newRow("class 8: four tests of one pupil over two days")
+        << u"8"_s << QDate() << u"Shown: 2 pupil(s), 5 test(s) of 6"_s;
+    QTest::newRow("class 8 on 1 March")
+        << u"8"_s << QDate(2024, 3, 1) << u"Shown: 2 pupil(s), 4 test(s) of 6"_s;
+    QTest::newRow("class 9") << u"9"_s << QDate() << u"Shown: 1 pupil(s), 1 test(s) of 6"_s;
+}
+
+// A retake is another test but not another pupil: the status line counts both apart.
+void TestJournalWindow::countsPupilsAndTestsApart() {
+    QTemporaryDir lesson;
+    QVERIFY(WriteResults(lesson.path(), RetakeLesson()));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    QFETCH(QString, className);
+    QFETCH(QDate, date);
+    auto* classes = w.findChild<QComboBox*>(u"classFilter"_s);
+    classes->setCurrentIndex(classes->findData(className));
+    auto* dates = w.findChild<QComboBox*>(u"dateFilter"_s);
+    dates->setCurrentIndex(date.isValid() ? dates->findData(date) : 0);
+    QFETCH(QString, count);
+    QTRY_COMPARE(countText(w), count);
+    // Which attempt counts changes the chart, not how many tests the table shows.
+    Choose(CountedChoice(w), CountedAttempt::Last);
+    QTRY_COMPARE(countText(w), count);
+}
+
+void TestJournalWindow::chartCountsTheChosenAttempt_data() {
+    QTest::addColumn<CountedAttempt>("counted");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("thirdAttempt");
+    // Петров's best of 1 March is a 9, his last an 8; his four-second run's 2 counts neither way.
+    QTest::newRow("the best") << CountedAttempt::Best
+                              << u"8 — tests: 3, mean grade: %1. Grade 4: 1 test(s). Grade 9: 1 "
+                                 u"test(s). Grade 10: 1 test(s)."_s.arg(Mean(23.0 / 3))
+                              << u"3 of 3, not counted"_s;
+    QTest::newRow("the last") << CountedAttempt::Last
+                              << u"8 — tests: 3, mean grade: %1. Grade 4: 1 test(s). Grade 8: 1 "
+                                 u"test(s). Grade 10: 1 test(s)."_s.arg(Mean(22.0 / 3))
+                              << u"3 of 3"_s;
+}
+
+// The chart and the mean take one attempt of a pupil's day, the one the teacher chose, while the
+// table keeps every attempt and marks the others.
+void TestJournalWindow::chartCountsTheChosenAttempt() {
+    QTemporaryDir lesson;
+    QVERIFY(WriteResults(lesson.path(), RetakeLesson()));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    w.filter().setClassName(u"8"_s);
+    QFETCH(CountedAttempt, counted);
+    // From the other choice, so that choosing is what changes the chart.
+    Choose(CountedChoice(w),
+           counted == CountedAttempt::Best ? CountedAttempt::Last : CountedAttempt::Best);
+    Choose(CountedChoice(w), counted);
+    QCOMPARE(w.model().countedAttempt(), counted);
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(w.findChild<QWidget*>(u"gradeChart"_s));
+    QFETCH(QString, description);
+    QTRY_COMPARE(chart->text(QAccessible::Description), description);
+    QCOMPARE(w.shownRecords().size(), 5);
+    int third = -1;
+    for (int row = 0; row < w.model().rowCount(); ++row) {
+        if (w.model().record(row).when == At(1, 10, 0))
+            third = row;
+    }
+    QTEST(w.model().index(third, JournalModel::Attempt).data().toString(), "thirdAttempt");
+}
+
+// The choice is the teacher's until changed: the next window opens with it.
+void TestJournalWindow::remembersWhichAttemptCounts() {
+    {
+        JournalWindow w(m_dir->path());
+        QCOMPARE(CountedChoice(w)->currentData().toInt(), int(CountedAttempt::Best));
+        Choose(CountedChoice(w), CountedAttempt::Last);
+    }
+    JournalWindow again(m_dir->path());
+    QCOMPARE(CountedChoice(again)->currentData().toInt(), int(CountedAttempt::Last));
+    QCOMPARE(again.model().countedAttempt(), CountedAttempt::Last);
+}
+
+namespace {
+
+// What the table's delegate makes of a cell before drawing it.
+class DelegateProbe : public AttemptRowDelegate {
+public:
+    QStyleOptionViewItem option(QWidget* view, const QModelIndex& index) const {
+        QStyleOptionViewItem o;
+        o.initFrom(view);
+        initStyleOption(&o, index);
+        return o;
+    }
+};
+
+} // namespace
+
+// The rows that do not count are drawn in grey, in every column, selected or not, and still
+// readable; the others as the theme draws them.
+void TestJournalWindow::greysTheAttemptsThatDoNotCount() {
+    QTemporaryDir lesson;
+    QVERIFY(WriteResults(lesson.path(), RetakeLesson()));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    auto* table = w.findChild<QTableView*>(u"results"_s);
+    QVERIFY(qobject_cast<AttemptRowDelegate*>(table->itemDelegate()));
+    const QPalette theme = table->palette();
+    const DelegateProbe probe;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const bool counted = table->model()->index(row, 0).data(JournalModel::CountedRole).toBool();
+        for (int column = 0; column < JournalModel::ColumnCount; ++column) {
+            const QPalette p = probe.option(table, table->model()->index(row, column)).palette;
+            const QColor text = p.color(QPalette::Text);
+            const QColor selected = p.color(QPalette::HighlightedText);
+            QCOMPARE(text == theme.color(QPalette::Text), counted);
+            if (counted)
+                continue;
+            QVERIFY(ReadableGrey::contrast(text, p.color(QPalette::Base)) >= 4.5);
+            if (ReadableGrey::contrast(theme.color(QPalette::HighlightedText),
+                                       theme.color(QPalette::Highlight)) > 4.5)
+                QVERIFY(selected != theme.color(QPalette::HighlightedText));
+            QVERIFY(ReadableGrey::contrast(selected, p.color(QPalette::Highlight)) >=
+                    qMin(4.5, ReadableGrey::contrast(theme.color(QPalette::HighlightedText),
+                                                     theme.color(QPalette::Highlight))));
+        }
+    }
+}
+
+void TestJournalWindow::greyStaysReadable_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("greyed");
+    QTest::newRow("black on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    QTest::newRow("a dark theme") << QColor(0x1e, 0x1e, 0x1e) << QColor(0xee, 0xee, 0xee) << true;
+    QTest::newRow("white on a blue selection")
+        << QColor(0x1d, 0x4e, 0x89) << QColor(Qt::white) << true;
+    QTest::newRow("grey on white already at the limit")
+        << QColor(Qt::white) << QColor(0x77, 0x77, 0x77) << false;
+    QTest::newRow("a faint theme is left as it is")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << false;
+}
+
+// Grey, yet at a contrast of 4.5 to 1 with its background; text that has no more to give is
+// left as it is rather than made fainter.
+void TestJournalWindow::greyStaysReadable() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    const QColor grey = ReadableGrey::on(background, text);
+    QFETCH(bool, greyed);
+    QCOMPARE(grey != text, greyed);
+    const double before = ReadableGrey::contrast(text, background);
+    const double after = ReadableGrey::contrast(grey, background);
+    if (greyed) {
+        QVERIFY2(after >= 4.5, qPrintable(QString::number(after)));
+        // As grey as that allows: one step nearer the background would be too faint.
+        QVERIFY2(after < 4.7, qPrintable(QString::number(after)));
+    } else {
+        QCOMPARE(after, before);
+    }
+}
+
+// The workbook carries the attempt column as the table shows it; the CSV keeps its columns for
+// the scripts that read it.
+void TestJournalWindow::exportsTheAttemptMarks() {
+    QTemporaryDir lesson;
+    QVERIFY(WriteResults(lesson.path(), RetakeLesson()));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    Choose(CountedChoice(w), CountedAttempt::Last);
+    w.filter().setClassName(u"8"_s);
+    w.filter().sort(JournalModel::DateTime);
+    QTemporaryDir elsewhere;
+    const QString xlsx = elsewhere.filePath(u"journal.xlsx"_s);
+    QVERIFY(w.saveXlsx(xlsx));
+    const XlsxReading::Sheet sheet = XlsxReading::Read(xlsx).sheets.value(0);
+    QCOMPARE(sheet.text(u"G1"_s), u"Attempt"_s);
+    QStringList written;
+    for (int row = 2; sheet.cells.contains(u"B%1"_s.arg(row)); ++row)
+        written.append(sheet.text(u"E%1"_s.arg(row)) + u'|' + sheet.text(u"G%1"_s.arg(row)));
+    QCOMPARE(written, (QStringList{u"2|1 of 3, not counted"_s, u"10|"_s, u"9|2 of 3, not counted"_s,
+                                   u"8|3 of 3"_s, u"4|"_s}));
+
+    const QString csv = elsewhere.filePath(u"journal.csv"_s);
+    QVERIFY(w.saveCsv(csv));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readLine(), QByteArray("computer,pupil,class,date,score,grade,seconds\r\n"));
+    QCOMPARE(f.readAll().count('\n'), 5);
+}
+
+void TestJournalWindow::attemptsSpeakTheTeachersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("notCounted");
+    QTest::newRow("Russian") << u"ru"_s << u"Показано: 3 ученика, 6 тестов из 6"_s
+                             << u"3 из 3, не засчитана"_s;
+    QTest::newRow("Belarusian") << u"be"_s << u"Паказана: 3 вучні, 6 тэстаў з 6"_s
+                                << u"3 з 3, не залічана"_s;
+}
+
+// The count, the attempt column, its tooltips and the choice in the teacher's language, the
+// counts in the language's own forms.
+void TestJournalWindow::attemptsSpeakTheTeachersLanguage() {
+    QFETCH(QString, language);
+    const JournalLanguage texts(language);
+    QVERIFY(texts.loaded());
+    QTemporaryDir lesson;
+    QVERIFY(WriteResults(lesson.path(), RetakeLesson()));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 6);
+    QFETCH(QString, count);
+    QTRY_COMPARE(countText(w), count);
+    int third = -1;
+    for (int row = 0; row < w.model().rowCount(); ++row) {
+        if (w.model().record(row).when == At(1, 10, 0))
+            third = row;
+    }
+    const QModelIndex cell = w.model().index(third, JournalModel::Attempt);
+    QTEST(cell.data().toString(), "notCounted");
+    QStringList said{
+        cell.data(Qt::ToolTipRole).toString(),
+        w.model().headerData(JournalModel::Attempt, Qt::Horizontal, Qt::DisplayRole).toString()};
+    for (int item = 0; item < CountedChoice(w)->count(); ++item)
+        said.append(CountedChoice(w)->itemText(item));
+    for (const QString& text : said)
+        QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(text));
 }
 
 QTEST_MAIN(TestJournalWindow)

@@ -32,6 +32,7 @@ private slots:
     void replacesOnlyWhenWhole_data();
     void replacesOnlyWhenWhole();
     void analysisSheetOfTheWholeFolder();
+    void marksEachAttempt();
 };
 
 // 8a's list in Windows-1251 and 7b's in UTF-8 with a byte-order mark; class 5 has no list.
@@ -117,7 +118,7 @@ void TestJournalXlsx::numbersAndDates() {
     // The header row stays in view and carries the filter.
     const QByteArray xml = XlsxReading::Member(xlsx, u"xl/worksheets/sheet1.xml"_s);
     QVERIFY(xml.contains("state=\"frozen\""));
-    QVERIFY(xml.contains("<autoFilter ref=\"A1:F2\"/>"));
+    QVERIFY(xml.contains("<autoFilter ref=\"A1:G2\"/>"));
 }
 
 void TestJournalXlsx::textStaysText_data() {
@@ -309,6 +310,33 @@ void TestJournalXlsx::analysisSheetOfTheWholeFolder() {
     }
     const QByteArray xml = XlsxReading::Member(xlsx, u"xl/worksheets/sheet2.xml"_s);
     QVERIFY(xml.contains("state=\"frozen\""));
+}
+
+// Each result has its attempt's marks in the last column, as the table shows them, and the
+// attempts that do not count are greyed, their dates still dates.
+void TestJournalXlsx::marksEachAttempt() {
+    QTemporaryDir out;
+    const QString xlsx = out.filePath(u"j.xlsx"_s);
+    QVERIFY(XlsxExport::write(xlsx, ClassSheets::arrange(RetakeLesson(), {})));
+    const XlsxReading::Workbook book = XlsxReading::Read(xlsx);
+    QCOMPARE(book.sheets.size(), 2);
+    const XlsxReading::Sheet& eighth = book.sheets.at(0);
+    QCOMPARE(eighth.name, u"8"_s);
+    QCOMPARE(eighth.text(u"G1"_s), u"Attempt"_s);
+    QStringList marks;
+    for (int row = 2; row <= 6; ++row)
+        marks.append(eighth.text(u"G%1"_s.arg(row)));
+    QCOMPARE(marks, (QStringList{u"1 of 3, interrupted, not counted"_s, u"2 of 3"_s,
+                                 u"3 of 3, not counted"_s, QString(), QString()}));
+    QVERIFY(!eighth.cells.contains(u"G7"_s));
+
+    const auto style = [&eighth](const QString& ref) { return eighth.cells.value(ref).style; };
+    for (const QChar column : u"ABDEFG"_s)
+        QCOMPARE(style(column + u"2"_s), style(column + u"4"_s));
+    QVERIFY(style(u"B2"_s) != style(u"B3"_s));
+    QVERIFY(style(u"C2"_s) != style(u"C3"_s));
+    QVERIFY(book.isDate(eighth.cells.value(u"C2"_s)));
+    QVERIFY(XlsxReading::Member(xlsx, u"xl/styles.xml"_s).contains("595959"));
 }
 
 QTEST_GUILESS_MAIN(TestJournalXlsx)

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="be_BY">
 <context>
+    <name>AttemptText</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>перарвана</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>не залічана</translation>
+    </message>
+    <message>
+        <source>Attempt %1 of %2 by this pupil on this day.</source>
+        <translation>Спроба %1 з %2 гэтага вучня ў гэты дзень.</translation>
+    </message>
+    <message>
+        <source>It counts in the chart and the mean grade: it is the day&apos;s best attempt.</source>
+        <translation>Яна залічваецца ў дыяграме і сярэдняй адзнацы: гэта лепшая спроба дня.</translation>
+    </message>
+    <message>
+        <source>It counts in the chart and the mean grade: it is the day&apos;s last attempt.</source>
+        <translation>Яна залічваецца ў дыяграме і сярэдняй адзнацы: гэта апошняя спроба дня.</translation>
+    </message>
+    <message>
+        <source>It does not count in the chart and the mean grade: another attempt of the day is better, or as good and later.</source>
+        <translation>Яна не залічваецца ў дыяграме і сярэдняй адзнацы: іншая спроба дня лепшая або такая ж добрая і зроблена пазней.</translation>
+    </message>
+    <message>
+        <source>It does not count in the chart and the mean grade: only the day&apos;s last attempt counts.</source>
+        <translation>Яна не залічваецца ў дыяграме і сярэдняй адзнацы: залічваецца толькі апошняя спроба дня.</translation>
+    </message>
+    <message>
+        <source>The test was interrupted: the pupil ended it early, or the program was stopped.</source>
+        <translation>Тэст быў перарваны: вучань скончыў яго датэрмінова або праграма была спынена.</translation>
+    </message>
+</context>
+<context>
     <name>BadBlock</name>
     <message>
         <source>text outside any test&apos;s block</source>
@@ -155,6 +194,10 @@
         <source>The last line of the file, with no line end: it may be cut short, a grade of 10 read as 1, or have been typed in by hand.</source>
         <translation>Апошні радок файла, без канца радка: ён можа быць абрэзаны (адзнака 10 прачытана як 1) або ўведзены ўручную.</translation>
     </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Спроба</translation>
+    </message>
 </context>
 <context>
     <name>JournalPrinter</name>
@@ -240,10 +283,6 @@
     <message>
         <source>All dates</source>
         <translation>Усе даты</translation>
-    </message>
-    <message>
-        <source>Tests shown: %1 of %2</source>
-        <translation>Паказана тэстаў: %1 з %2</translation>
     </message>
     <message>
         <source>Thermal phenomena: journal</source>
@@ -356,6 +395,46 @@
     <message>
         <source>Class sheet</source>
         <translation>Ведамасць класа</translation>
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation>Лепшая спроба</translation>
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation>Апошняя спроба</translation>
+    </message>
+    <message>
+        <source>Which attempt of a day counts</source>
+        <translation>Якая спроба дня залічваецца</translation>
+    </message>
+    <message>
+        <source>When a pupil wrote the test more than once on a day, only this attempt counts in the chart and the mean grade; the others stay in the table, greyed.</source>
+        <translation>Калі вучань пісаў тэст у адзін дзень некалькі разоў, у дыяграме і сярэдняй адзнацы залічваецца толькі гэтая спроба; астатнія застаюцца ў табліцы шэрымі.</translation>
+    </message>
+    <message>
+        <source>Counts:</source>
+        <translation>Залічваецца:</translation>
+    </message>
+    <message>
+        <source>Shown: %1, %2 of %3</source>
+        <translation>Паказана: %1, %2 з %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n вучань</numerusform>
+            <numerusform>%n вучні</numerusform>
+            <numerusform>%n вучняў</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test(s)</source>
+        <translation>
+            <numerusform>%n тэст</numerusform>
+            <numerusform>%n тэсты</numerusform>
+            <numerusform>%n тэстаў</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -616,6 +695,10 @@
     <message>
         <source>Task analysis</source>
         <translation>Аналіз заданняў</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Спроба</translation>
     </message>
 </context>
 <context>

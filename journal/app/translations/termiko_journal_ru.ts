@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AttemptText</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>прервана</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>не засчитана</translation>
+    </message>
+    <message>
+        <source>Attempt %1 of %2 by this pupil on this day.</source>
+        <translation>Попытка %1 из %2 этого ученика в этот день.</translation>
+    </message>
+    <message>
+        <source>It counts in the chart and the mean grade: it is the day&apos;s best attempt.</source>
+        <translation>Она засчитывается в диаграмме и средней оценке: это лучшая попытка дня.</translation>
+    </message>
+    <message>
+        <source>It counts in the chart and the mean grade: it is the day&apos;s last attempt.</source>
+        <translation>Она засчитывается в диаграмме и средней оценке: это последняя попытка дня.</translation>
+    </message>
+    <message>
+        <source>It does not count in the chart and the mean grade: another attempt of the day is better, or as good and later.</source>
+        <translation>Она не засчитывается в диаграмме и средней оценке: другая попытка дня лучше или так же хороша и сделана позже.</translation>
+    </message>
+    <message>
+        <source>It does not count in the chart and the mean grade: only the day&apos;s last attempt counts.</source>
+        <translation>Она не засчитывается в диаграмме и средней оценке: засчитывается только последняя попытка дня.</translation>
+    </message>
+    <message>
+        <source>The test was interrupted: the pupil ended it early, or the program was stopped.</source>
+        <translation>Тест был прерван: ученик закончил его досрочно или программа была остановлена.</translation>
+    </message>
+</context>
+<context>
     <name>BadBlock</name>
     <message>
         <source>text outside any test&apos;s block</source>
@@ -155,6 +194,10 @@
         <source>The last line of the file, with no line end: it may be cut short, a grade of 10 read as 1, or have been typed in by hand.</source>
         <translation>Последняя строка файла, без конца строки: она может быть обрезана (оценка 10 прочитана как 1) или введена вручную.</translation>
     </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Попытка</translation>
+    </message>
 </context>
 <context>
     <name>JournalPrinter</name>
@@ -240,10 +283,6 @@
     <message>
         <source>All dates</source>
         <translation>Все даты</translation>
-    </message>
-    <message>
-        <source>Tests shown: %1 of %2</source>
-        <translation>Показано тестов: %1 из %2</translation>
     </message>
     <message>
         <source>Thermal phenomena: journal</source>
@@ -356,6 +395,46 @@
     <message>
         <source>Class sheet</source>
         <translation>Ведомость класса</translation>
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation>Лучшая попытка</translation>
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation>Последняя попытка</translation>
+    </message>
+    <message>
+        <source>Which attempt of a day counts</source>
+        <translation>Какая попытка дня засчитывается</translation>
+    </message>
+    <message>
+        <source>When a pupil wrote the test more than once on a day, only this attempt counts in the chart and the mean grade; the others stay in the table, greyed.</source>
+        <translation>Если ученик писал тест в один день несколько раз, в диаграмме и средней оценке засчитывается только эта попытка; остальные остаются в таблице серыми.</translation>
+    </message>
+    <message>
+        <source>Counts:</source>
+        <translation>Засчитывается:</translation>
+    </message>
+    <message>
+        <source>Shown: %1, %2 of %3</source>
+        <translation>Показано: %1, %2 из %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s)</source>
+        <translation>
+            <numerusform>%n ученик</numerusform>
+            <numerusform>%n ученика</numerusform>
+            <numerusform>%n учеников</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test(s)</source>
+        <translation>
+            <numerusform>%n тест</numerusform>
+            <numerusform>%n теста</numerusform>
+            <numerusform>%n тестов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -616,6 +695,10 @@
     <message>
         <source>No points</source>
         <translation>Без баллов</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Попытка</translation>
     </message>
 </context>
 <context>
