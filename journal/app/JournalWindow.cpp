@@ -11,6 +11,7 @@
 #include "GradeSummary.h"
 #include "JournalPrinter.h"
 #include "StrayLinesDialog.h"
+#include "TaskAnalysisPrinter.h"
 #include "XlsxExport.h"
 
 #include <QCollator>
@@ -37,6 +38,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -153,7 +155,23 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     m_chart->setObjectName(QStringLiteral("gradeChart"));
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(m_table);
-    split->addWidget(m_chart);
+    // What the class got wrong, from the protocol file: a row a kind of task.
+    m_tasks = new QTableView;
+    m_tasks->setObjectName(QStringLiteral("taskAnalysis"));
+    m_tasks->setAccessibleName(tr("Tasks: pupils who met them, and their answers"));
+    m_tasks->setModel(&m_analysis);
+    m_tasks->setTabKeyNavigation(false);
+    m_tasks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tasks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tasks->verticalHeader()->hide();
+    m_tasks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tasks->horizontalHeader()->setSectionResizeMode(TaskAnalysisModel::Task,
+                                                      QHeaderView::Stretch);
+    m_views = new QTabWidget;
+    m_views->setObjectName(QStringLiteral("views"));
+    m_views->addTab(m_chart, tr("&Grades"));
+    m_views->addTab(m_tasks, tr("&Tasks"));
+    split->addWidget(m_views);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
@@ -213,6 +231,8 @@ void JournalWindow::openFolder(const QString& folder) {
     setWindowTitle(tr("Journal — %1").arg(QFileInfo(folder).fileName()));
     m_folderState->setFullText(tr("Reading the folder…"));
     m_model.setRecords({});
+    m_results.clear();
+    m_protocol = ProtocolScan();
     m_strayLines.clear();
     m_strayCount = 0;
     m_skipped.clear();
@@ -220,6 +240,8 @@ void JournalWindow::openFolder(const QString& folder) {
     shownChanged();
     m_follower = std::make_unique<FolderFollower>(folder);
     connect(m_follower.get(), &FolderFollower::scanned, this, &JournalWindow::applyScan);
+    connect(m_follower.get(), &FolderFollower::protocolScanned, this,
+            &JournalWindow::applyProtocol);
     m_follower->start();
 }
 
@@ -246,6 +268,7 @@ void JournalWindow::buildMenus() {
     file->addAction(tr("&Print…"), QKeySequence::Print, this, &JournalWindow::print);
     file->addAction(tr("Print pre&view…"), this, &JournalWindow::preview);
     file->addAction(tr("Class s&heet to sign…"), this, &JournalWindow::previewClassSheets);
+    file->addAction(tr("What the class got &wrong…"), this, &JournalWindow::previewTaskAnalysis);
     file->addAction(tr("Export to P&DF…"), this, &JournalWindow::choosePdf);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -267,7 +290,8 @@ void JournalWindow::applyScan(const FolderScan& scan) {
         emit scanShown();
         return;
     }
-    m_model.setRecords(scan.records);
+    m_results = scan.records;
+    m_model.setRecords(markedFromProtocol());
     m_strayLines = scan.strays;
     m_strayCount = scan.strayCount;
     m_skipped = scan.skipped;
@@ -276,6 +300,48 @@ void JournalWindow::applyScan(const FolderScan& scan) {
     refillChoices();
     shownChanged();
     emit scanShown();
+}
+
+void JournalWindow::applyProtocol(const ProtocolScan& scan) {
+    m_protocol = scan;
+    // Rows that only gain a mark keep their place in the table.
+    m_model.setRecords(markedFromProtocol());
+    shownChanged();
+}
+
+// The results as read, each marked as its protocol block tells how the test ended.
+QList<ResultRecord> JournalWindow::markedFromProtocol() const {
+    QList<ResultRecord> marked = m_results;
+    for (ResultRecord& r : marked) {
+        const ProtocolBlock* block = m_protocol.blockFor(r);
+        r.interrupted = block && block->stopped;
+    }
+    return marked;
+}
+
+// The protocol file itself when it could not be read, beside the results files left out.
+QList<SkippedFile> JournalWindow::skippedFiles() const {
+    QList<SkippedFile> all = m_skipped;
+    if (!m_protocol.present)
+        return all;
+    const QString name = ProtocolReader::fileName();
+    switch (m_protocol.status) {
+    case UntrustedFile::Status::Read:
+        break;
+    case UntrustedFile::Status::Link:
+        all.append({name, SkippedFile::Reason::Link});
+        break;
+    case UntrustedFile::Status::NotRegular:
+        all.append({name, SkippedFile::Reason::NotRegular});
+        break;
+    case UntrustedFile::Status::TooLarge:
+        all.append({name, SkippedFile::Reason::ReadInPart});
+        break;
+    default:
+        all.append({name, SkippedFile::Reason::Unreadable});
+        break;
+    }
+    return all;
 }
 
 // The classes and days of the results, the chosen one kept while the folder grows.
@@ -365,9 +431,19 @@ void JournalWindow::shownChanged() {
                               QString::number(m_model.rowCount())));
     // The count is in the status line, out of the reader's way; entering the table says it.
     m_table->setAccessibleDescription(m_count->text());
-    m_strays->setText(
-        tr("Stray lines: %1, files left out: %2…").arg(m_strayCount).arg(m_skipped.size()));
-    m_strays->setEnabled(m_strayCount > 0 || !m_skipped.isEmpty());
+    const qsizetype skipped = skippedFiles().size();
+    if (m_protocol.badCount > 0)
+        m_strays->setText(tr("Stray lines: %1, in the protocol: %2, files left out: %3…")
+                              .arg(m_strayCount)
+                              .arg(m_protocol.badCount)
+                              .arg(skipped));
+    else
+        m_strays->setText(
+            tr("Stray lines: %1, files left out: %2…").arg(m_strayCount).arg(skipped));
+    m_strays->setEnabled(m_strayCount > 0 || m_protocol.badCount > 0 || skipped > 0);
+    m_analysis.setFigures(TaskAnalysis::analyse(TaskAnalysis::select(
+        m_protocol.blocks, m_filter.className(), m_filter.dateFrom(), m_filter.dateTo(),
+        [this](const QString& pupil) { return m_filter.acceptsPupil(pupil); })));
 }
 
 QList<ResultRecord> JournalWindow::shownRecords() const {
@@ -379,7 +455,8 @@ QList<ResultRecord> JournalWindow::shownRecords() const {
 }
 
 void JournalWindow::showStrayLines() {
-    StrayLinesDialog dialog(m_strayLines, m_strayCount, m_skipped, this);
+    StrayLinesDialog dialog(m_strayLines, m_strayCount, skippedFiles(), m_protocol.bad,
+                            m_protocol.badCount, this);
     dialog.exec();
 }
 
@@ -409,7 +486,11 @@ bool JournalWindow::saveCsv(const QString& path) {
 bool JournalWindow::saveXlsx(const QString& path) {
     if (isInWorkingFolder(path))
         return false;
-    if (!XlsxExport::write(path, classSheets()))
+    // The analysis of tasks goes with the results when the folder has a protocol to make it of.
+    std::optional<QList<TaskKindFigures>> analysis;
+    if (m_protocol.present)
+        analysis = m_analysis.figures();
+    if (!XlsxExport::write(path, classSheets(), analysis))
         return false;
     statusBar()->showMessage(tr("Spreadsheet saved: %1 results in %2")
                                  .arg(m_filter.rowCount())
@@ -442,6 +523,16 @@ QString JournalWindow::datesShown() const {
 QString JournalWindow::heading() const {
     // What the page is about, not where its files were: the subject, the class and the dates.
     QStringList parts{tr("Thermal phenomena: journal")};
+    parts.append(m_filter.className().isEmpty() ? tr("All classes")
+                                                : tr("class %1").arg(m_filter.className()));
+    parts.append(datesShown());
+    if (!m_filter.pupilSearch().isEmpty())
+        parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString JournalWindow::analysisHeading() const {
+    QStringList parts{tr("Thermal phenomena: tasks and answers")};
     parts.append(m_filter.className().isEmpty() ? tr("All classes")
                                                 : tr("class %1").arg(m_filter.className()));
     parts.append(datesShown());
@@ -543,6 +634,15 @@ void JournalWindow::showPreview(const std::function<void(QPrinter*)>& paint, con
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, paint);
     dialog.resize(size() * 9 / 10);
     dialog.exec();
+}
+
+void JournalWindow::printTaskAnalysisTo(QPrinter* printer) {
+    TaskAnalysisPrinter::print(printer, analysisHeading(), m_analysis.figures());
+}
+
+void JournalWindow::previewTaskAnalysis() {
+    showPreview([this](QPrinter* printer) { printTaskAnalysisTo(printer); },
+                tr("What the class got wrong"));
 }
 
 void JournalWindow::preview() {

@@ -5,6 +5,8 @@
 #include "GradeSummary.h"
 #include "JournalFilter.h"
 #include "JournalModel.h"
+#include "ProtocolScan.h"
+#include "TaskAnalysisModel.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -19,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 // The journal's window: the results of the folder in a table that follows the folder, with the
@@ -45,6 +48,9 @@ public:
     // The shown rows a sheet a class, as the class sheet to sign and the spreadsheet have them.
     QList<ClassSheet> classSheets() const;
     void printClassSheetsTo(QPrinter* printer);
+    void printTaskAnalysisTo(QPrinter* printer);
+    // What the class got wrong, for the shown class, days and pupils.
+    const TaskAnalysisModel& taskAnalysis() const { return m_analysis; }
     void showStrayLines();
 
 signals:
@@ -54,6 +60,9 @@ signals:
 private:
     void buildMenus();
     void applyScan(const FolderScan& scan);
+    void applyProtocol(const ProtocolScan& scan);
+    QList<ResultRecord> markedFromProtocol() const;
+    QList<SkippedFile> skippedFiles() const;
     void refillChoices();
     void dateChosen();
     void countedChosen();
@@ -65,11 +74,13 @@ private:
     void print();
     void preview();
     void previewClassSheets();
+    void previewTaskAnalysis();
     void showPreview(const std::function<void(QPrinter*)>& paint, const QString& title);
     void printTo(QPrinter* printer);
     QString datesShown() const;
     QString heading() const;
     QString sheetHeading() const;
+    QString analysisHeading() const;
     bool isInWorkingFolder(const QString& path) const;
 
     QString m_folder;
@@ -89,6 +100,11 @@ private:
     QList<StrayLine> m_strayLines;
     qsizetype m_strayCount = 0;
     QList<SkippedFile> m_skipped;
+    QList<ResultRecord> m_results; // as the results files have them, before the protocol's marks
+    ProtocolScan m_protocol;
+    TaskAnalysisModel m_analysis;
+    QTableView* m_tasks = nullptr;
+    QTabWidget* m_views = nullptr;
     QList<ClassGrades> m_grades; // of the shown rows, as the chart has them
     QTimer m_recount;
 };

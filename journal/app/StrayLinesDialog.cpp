@@ -25,7 +25,9 @@ QLabel* PlainLabel(const QString& text) {
 } // namespace
 
 StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype strayCount,
-                                   const QList<SkippedFile>& skipped, QWidget* parent)
+                                   const QList<SkippedFile>& skipped,
+                                   const QList<BadBlock>& badBlocks, qsizetype badBlockCount,
+                                   QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Stray lines and files left out"));
     auto* layout = new QVBoxLayout(this);
@@ -72,6 +74,27 @@ StrayLinesDialog::StrayLinesDialog(const QList<StrayLine>& strays, qsizetype str
     files->horizontalHeader()->setStretchLastSection(true);
     files->verticalHeader()->hide();
     layout->addWidget(files, 1);
+
+    if (badBlockCount > 0) {
+        const QString protocolTitle =
+            tr("Lines of the protocol that are no test: %1").arg(badBlockCount);
+        layout->addWidget(PlainLabel(protocolTitle));
+        auto* protocol = new QTableWidget(int(badBlocks.size()), 3);
+        protocol->setObjectName(QStringLiteral("badBlocks"));
+        protocol->setAccessibleName(protocolTitle);
+        protocol->setTabKeyNavigation(false);
+        protocol->setHorizontalHeaderLabels({tr("Line"), tr("Why not a test"), tr("Text")});
+        for (int row = 0; row < badBlocks.size(); ++row) {
+            const BadBlock& b = badBlocks.at(row);
+            protocol->setItem(row, 0, Item(QString::number(b.faultLine)));
+            protocol->setItem(row, 1, Item(BadBlock::reasonText(b.reason)));
+            protocol->setItem(row, 2, Item(b.text));
+        }
+        protocol->resizeColumnToContents(1);
+        protocol->horizontalHeader()->setStretchLastSection(true);
+        protocol->verticalHeader()->hide();
+        layout->addWidget(protocol, 2);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     // Qt's own word stays English where the system lacks Qt's translations, and a reader says it.

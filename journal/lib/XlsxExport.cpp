@@ -2,6 +2,7 @@
 
 #include "AttemptText.h"
 #include "SheetNames.h"
+#include "TaskAnalysisModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,16 +101,8 @@ void SetWidths(lxw_worksheet* sheet) {
 enum AnalysisColumn { Task, Pupils, Answers, Full, Partly, NotAtAll, AnalysisColumnCount };
 
 void WriteAnalysis(lxw_worksheet* sheet, const QList<TaskKindFigures>& rows, lxw_format* bold) {
-    const QString titles[AnalysisColumnCount] = {
-        QCoreApplication::translate("XlsxExport", "Task"),
-        QCoreApplication::translate("XlsxExport", "Pupils"),
-        QCoreApplication::translate("XlsxExport", "Answers"),
-        QCoreApplication::translate("XlsxExport", "Full points"),
-        QCoreApplication::translate("XlsxExport", "Partial points"),
-        QCoreApplication::translate("XlsxExport", "No points"),
-    };
     for (int c = 0; c < AnalysisColumnCount; ++c)
-        WriteText(sheet, 0, lxw_col_t(c), titles[c], bold);
+        WriteText(sheet, 0, lxw_col_t(c), TaskAnalysisModel::columnTitle(c), bold);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const TaskKindFigures& f = rows.at(r);
         const lxw_row_t row = lxw_row_t(r + 1);

@@ -7,6 +7,8 @@
 #include "JournalModel.h"
 #include "JournalPrinter.h"
 #include "RecordingPages.h"
+#include "TaskAnalysisModel.h"
+#include "TaskAnalysisPrinter.h"
 
 #include "CountScale.h"
 
@@ -86,6 +88,7 @@ private slots:
     void chartIsDrawnForThePage();
     void classSheetFollowsTheList();
     void eachClassSheetHasItsOwnPages();
+    void taskAnalysisPrintsEveryKindInOrder();
     void marksTheAttemptsAsTheTableDoes_data();
     void marksTheAttemptsAsTheTableDoes();
 };
@@ -265,6 +268,28 @@ void TestJournalPrint::marksTheAttemptsAsTheTableDoes() {
     QTemporaryDir dir;
     QPdfWriter pdf(dir.filePath(u"journal.pdf"_s));
     QCOMPARE(JournalPrinter::print(&pdf, u"Journal"_s, {}, lesson, counted), 1);
+}
+
+// Every kind of task is on the page in teaching order with its figures, and its name whole.
+void TestJournalPrint::taskAnalysisPrintsEveryKindInOrder() {
+    QList<TaskKindFigures> figures;
+    int n = 0;
+    for (const TaskKind kind : TaskKinds::all())
+        figures.append({kind, 10 + n, 20 + n, 30 + n, 40 + n, 50 + n++});
+    RecordingPages pages;
+    QCOMPARE(TaskAnalysisPrinter::print(pages.surface(), u"Tasks, class 8"_s, figures), 1);
+    // A wrapped name comes in one run a line: compared without the blanks.
+    const auto squeezed = [](QString text) { return text.remove(u' '); };
+    const QString all = squeezed(pages.textsOfPage(0).join(QString()));
+    QVERIFY(all.startsWith(u"Tasks,class8"_s));
+    qsizetype at = 0;
+    for (const TaskKindFigures& f : figures) {
+        const qsizetype name = all.indexOf(squeezed(TaskKinds::name(f.kind)), at);
+        QVERIFY2(name > at, qPrintable(TaskKinds::name(f.kind)));
+        at = name;
+        const QString row = TaskAnalysisModel::cells(f).mid(1).join(QString());
+        QVERIFY2(all.indexOf(row, at) > at, qPrintable(row));
+    }
 }
 
 QTEST_MAIN(TestJournalPrint)

@@ -3,6 +3,7 @@
 
 #include "JournalLanguage.h"
 #include "ProtocolBlock.h"
+#include "TaskAnalysisModel.h"
 #include "TaskKind.h"
 
 #include <QSet>
@@ -38,10 +39,11 @@ void TestJournalTaskNames::readInTheTeachersLanguage() {
         const QString text = BadBlock::reasonText(reason);
         QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(text));
     }
-    for (const char* header : {"Task analysis", "Task", "Pupils", "Answers", "Full points",
-                               "Partial points", "No points"}) {
-        const QString text = QCoreApplication::translate("XlsxExport", header);
-        QVERIFY2(ReadsIn(language, text), qPrintable(text));
+    const QString sheet = QCoreApplication::translate("XlsxExport", "Task analysis");
+    QVERIFY2(ReadsIn(language, sheet), qPrintable(sheet));
+    for (int column = 0; column < TaskAnalysisModel::ColumnCount; ++column) {
+        const QString text = TaskAnalysisModel::columnTitle(column);
+        QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(text));
     }
 }
 

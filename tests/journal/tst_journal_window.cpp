@@ -7,6 +7,7 @@
 #include "JournalFixture.h"
 #include "JournalLanguage.h"
 #include "JournalWindow.h"
+#include "ProtocolFixture.h"
 #include "ReadableGrey.h"
 #include "Translations.h"
 #include "XlsxReading.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -68,6 +70,10 @@ private slots:
     void chartDescriptionFollowsTheFilters();
     void statusLineKeepsTheCountsWhole_data();
     void statusLineKeepsTheCountsWhole();
+    void marksTestsThePupilStopped();
+    void tasksFollowTheFilters_data();
+    void tasksFollowTheFilters();
+    void listsWhatOfTheProtocolIsNoTest();
     void countsPupilsAndTestsApart_data();
     void countsPupilsAndTestsApart();
     void chartCountsTheChosenAttempt_data();
@@ -406,7 +412,8 @@ void TestJournalWindow::tabLeavesTheTable_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("leaves");
     QTest::addColumn<QString>("landsOn");
-    QTest::newRow("Tab to the chart") << int(Qt::Key_Tab) << true << u"gradeChart"_s;
+    // The chart and the tasks are two pages of one tab bar, the next stop after the table.
+    QTest::newRow("Tab to the chart's tab") << int(Qt::Key_Tab) << true << u"qt_tabwidget_tabbar"_s;
     QTest::newRow("Shift+Tab to the search") << int(Qt::Key_Backtab) << true << u"pupilSearch"_s;
     QTest::newRow("down arrow") << int(Qt::Key_Down) << false << u"results"_s;
 }
@@ -927,6 +934,145 @@ void TestJournalWindow::attemptsSpeakTheTeachersLanguage() {
         said.append(CountedChoice(w)->itemText(item));
     for (const QString& text : said)
         QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(text));
+}
+
+namespace {
+
+// A test's results line and its protocol block, as the program writes both for one pupil.
+struct PlayedTest {
+    FixtureBlock block;
+    QString line() const {
+        return RussianLine(block.pupil, block.dateTime, block.score(), block.grade, block.seconds);
+    }
+};
+
+PlayedTest Played(const QString& pupil, const QString& when, QList<FixtureTask> tasks,
+                  bool stopped = false) {
+    PlayedTest t;
+    t.block.pupil = pupil;
+    t.block.dateTime = when;
+    t.block.tasks = std::move(tasks);
+    t.block.stopped = stopped;
+    return t;
+}
+
+} // namespace
+
+// A test the pupil stopped is marked in the table from its protocol block, which is written only
+// when the pupil leaves the results: the row already shown gains the mark in its place.
+void TestJournalWindow::marksTestsThePupilStopped() {
+    QTemporaryDir lesson;
+    const PlayedTest whole =
+        Played(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, {{TaskKind::HeatingOrCooling, 1, 1}});
+    const PlayedTest stopped =
+        Played(u"Иванова А. (8)"_s, u"2024-3-1 9:7"_s, {{TaskKind::EnergyChangeSign, 0, 2}}, true);
+    QVERIFY(WriteLines(lesson.filePath(u"PC1"_s), {whole.line(), stopped.line()}));
+    QVERIFY(WriteLines(lesson.filePath(u"Protokol"_s), whole.block.lines()));
+    JournalWindow w(lesson.path());
+    w.filter().sort(JournalModel::DateTime);
+    QTRY_COMPARE(w.model().rowCount(), 2);
+    QTRY_COMPARE(w.taskAnalysis().figures().value(0).answers, 1);
+    QVERIFY(!w.model().record(0).interrupted && !w.model().record(1).interrupted);
+    const QModelIndex stoppedRow = w.filter().index(1, JournalModel::Attempt);
+    QCOMPARE(stoppedRow.data().toString(), QString());
+
+    QSignalSpy reset(&w.model(), &QAbstractItemModel::modelReset);
+    QVERIFY(AppendLines(lesson.filePath(u"Protokol"_s), stopped.block.lines()));
+    QTRY_VERIFY(w.model().record(1).interrupted);
+    QVERIFY(!w.model().record(0).interrupted);
+    QCOMPARE(w.filter().index(1, JournalModel::Attempt).data().toString(), u"interrupted"_s);
+    QCOMPARE(reset.size(), 0);
+}
+
+void TestJournalWindow::tasksFollowTheFilters_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QList<int>>("heating"); // pupils, answers, full, partly, none
+    QTest::newRow("everything") << QString() << QDate() << QString() << QList{3, 4, 2, 0, 2};
+    QTest::newRow("class 9") << u"9"_s << QDate() << QString() << QList{1, 1, 0, 0, 1};
+    QTest::newRow("class 8 on 2 March")
+        << u"8"_s << QDate(2024, 3, 2) << QString() << QList{1, 1, 1, 0, 0};
+    QTest::newRow("a pupil searched, ё as е")
+        << QString() << QDate() << u"петров"_s << QList{1, 2, 1, 0, 1};
+}
+
+// The tasks' page counts the tests the table shows: the class, the days and the search narrow it.
+void TestJournalWindow::tasksFollowTheFilters() {
+    QTemporaryDir lesson;
+    const QList<PlayedTest> tests{
+        Played(u"Пётров П. (8)"_s, u"2024-3-1 9:5"_s,
+               {{TaskKind::HeatingOrCooling, 0, 1}, {TaskKind::EnergyChangeSign, 2, 2}}),
+        Played(u"Пётров П. (8)"_s, u"2024-3-2 9:5"_s, {{TaskKind::HeatingOrCooling, 1, 1}}),
+        Played(u"Сидоров С. (8)"_s, u"2024-3-1 9:6"_s, {{TaskKind::HeatingOrCooling, 1, 1}}),
+        Played(u"Иванова А. (9)"_s, u"2024-3-1 9:7"_s, {{TaskKind::HeatingOrCooling, 0, 1}}),
+    };
+    QStringList lines, blocks;
+    for (const PlayedTest& t : tests) {
+        lines << t.line();
+        blocks << t.block.lines();
+    }
+    QVERIFY(WriteLines(lesson.filePath(u"PC1"_s), lines));
+    QVERIFY(WriteLines(lesson.filePath(u"Protokol"_s), blocks));
+    JournalWindow w(lesson.path());
+    QTRY_COMPARE(w.model().rowCount(), 4);
+    QTRY_VERIFY(!w.taskAnalysis().figures().isEmpty());
+    QFETCH(QString, className);
+    QFETCH(QDate, date);
+    QFETCH(QString, search);
+    w.filter().setClassName(className);
+    w.filter().setDate(date);
+    w.filter().setPupilSearch(search);
+    QFETCH(QList<int>, heating);
+    QTRY_COMPARE(w.taskAnalysis().figures().value(0).kind, TaskKind::HeatingOrCooling);
+    QTRY_COMPARE((QList<int>{w.taskAnalysis().figures().value(0).pupils,
+                             w.taskAnalysis().figures().value(0).answers,
+                             w.taskAnalysis().figures().value(0).full,
+                             w.taskAnalysis().figures().value(0).partly,
+                             w.taskAnalysis().figures().value(0).none}),
+                 heating);
+    // The page names its columns and rows for the teacher, a reader included.
+    auto* table = w.findChild<QTableView*>(u"taskAnalysis"_s);
+    QVERIFY(table && !table->accessibleName().isEmpty());
+    QCOMPARE(table->model()->index(0, TaskAnalysisModel::Task).data().toString(),
+             TaskKinds::name(TaskKind::HeatingOrCooling));
+    QVERIFY(table->model()
+                ->index(0, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QString::number(heating[1])));
+}
+
+// Text in the protocol that is no test's block is listed with its line and reason, never read
+// as a test and never shown as markup.
+void TestJournalWindow::listsWhatOfTheProtocolIsNoTest() {
+    QTemporaryDir lesson;
+    const PlayedTest whole =
+        Played(u"Петров П. (8)"_s, u"2024-3-1 9:5"_s, {{TaskKind::HeatingOrCooling, 1, 1}});
+    QStringList cut =
+        Played(u"Ан А. (8)"_s, u"2024-3-1 9:9"_s, {{TaskKind::HeatingOrCooling, 1, 1}})
+            .block.lines();
+    cut = cut.mid(0, cut.size() - 3);
+    QVERIFY(WriteLines(lesson.filePath(u"PC1"_s), {whole.line()}));
+    QVERIFY(WriteLines(lesson.filePath(u"Protokol"_s),
+                       QStringList{u"<b>hand typed</b>"_s} + whole.block.lines() + cut));
+    JournalWindow w(lesson.path());
+    auto* strays = w.findChild<QPushButton*>(u"strayLines"_s);
+    QTRY_VERIFY(strays->text().contains(u"in the protocol: 2"_s));
+    QVERIFY(strays->isEnabled());
+    QCOMPARE(w.taskAnalysis().figures().value(0).answers, 1);
+
+    QTimer::singleShot(0, this, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* bad = dialog->findChild<QTableWidget*>(u"badBlocks"_s);
+        QVERIFY(bad);
+        QCOMPARE(bad->rowCount(), 2);
+        QCOMPARE(bad->item(0, 2)->text(), u"<b>hand typed</b>"_s);
+        QCOMPARE(bad->item(0, 0)->text(), u"1"_s);
+        dialog->close();
+    });
+    w.showStrayLines();
 }
 
 QTEST_MAIN(TestJournalWindow)

@@ -436,6 +436,34 @@
             <numerusform>%n тэстаў</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tasks: pupils who met them, and their answers</source>
+        <translation>Заданні: колькі вучняў іх атрымалі і як адказалі</translation>
+    </message>
+    <message>
+        <source>&amp;Grades</source>
+        <translation>&amp;Адзнакі</translation>
+    </message>
+    <message>
+        <source>&amp;Tasks</source>
+        <translation>&amp;Заданні</translation>
+    </message>
+    <message>
+        <source>What the class got &amp;wrong…</source>
+        <translation>&amp;Разбор заданняў класа…</translation>
+    </message>
+    <message>
+        <source>Stray lines: %1, in the protocol: %2, files left out: %3…</source>
+        <translation>Старонніх радкоў: %1, у пратаколе: %2, прапушчаных файлаў: %3…</translation>
+    </message>
+    <message>
+        <source>Thermal phenomena: tasks and answers</source>
+        <translation>Цеплавыя з&apos;явы: разбор заданняў</translation>
+    </message>
+    <message>
+        <source>What the class got wrong</source>
+        <translation>Разбор заданняў класа</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -561,6 +589,49 @@
         <source>Close</source>
         <translation>Закрыць</translation>
     </message>
+    <message>
+        <source>Lines of the protocol that are no test: %1</source>
+        <translation>Радкоў пратакола, якія не адносяцца да тэстаў: %1</translation>
+    </message>
+    <message>
+        <source>Why not a test</source>
+        <translation>Чаму не тэст</translation>
+    </message>
+</context>
+<context>
+    <name>TaskAnalysisModel</name>
+    <message>
+        <source>Task</source>
+        <translation>Заданне</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Вучняў</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Адказаў</translation>
+    </message>
+    <message>
+        <source>Full points</source>
+        <translation>Поўны бал</translation>
+    </message>
+    <message>
+        <source>Partial points</source>
+        <translation>Няпоўны бал</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>Без балаў</translation>
+    </message>
+    <message>
+        <source>%1: no pupil met this task.</source>
+        <translation>%1: гэта заданне не дасталася ніводнаму вучню.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pupil(s), %3 answer(s): %4 with full points, %5 with partial points, %6 with none.</source>
+        <translation>%1: вучняў — %2, адказаў — %3: з поўным балам — %4, з няпоўным — %5, без балаў — %6.</translation>
+    </message>
 </context>
 <context>
     <name>TaskKind</name>
@@ -667,30 +738,6 @@
     <message>
         <source>Seconds</source>
         <translation>Секунды</translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation>Заданне</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Вучняў</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Адказаў</translation>
-    </message>
-    <message>
-        <source>Full points</source>
-        <translation>Поўны бал</translation>
-    </message>
-    <message>
-        <source>Partial points</source>
-        <translation>Няпоўны бал</translation>
-    </message>
-    <message>
-        <source>No points</source>
-        <translation>Без балаў</translation>
     </message>
     <message>
         <source>Task analysis</source>

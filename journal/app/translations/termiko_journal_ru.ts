@@ -436,6 +436,34 @@
             <numerusform>%n тестов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tasks: pupils who met them, and their answers</source>
+        <translation>Задания: сколько учеников их получили и как ответили</translation>
+    </message>
+    <message>
+        <source>&amp;Grades</source>
+        <translation>&amp;Оценки</translation>
+    </message>
+    <message>
+        <source>&amp;Tasks</source>
+        <translation>&amp;Задания</translation>
+    </message>
+    <message>
+        <source>What the class got &amp;wrong…</source>
+        <translation>&amp;Разбор заданий класса…</translation>
+    </message>
+    <message>
+        <source>Stray lines: %1, in the protocol: %2, files left out: %3…</source>
+        <translation>Посторонних строк: %1, в протоколе: %2, пропущенных файлов: %3…</translation>
+    </message>
+    <message>
+        <source>Thermal phenomena: tasks and answers</source>
+        <translation>Тепловые явления: разбор заданий</translation>
+    </message>
+    <message>
+        <source>What the class got wrong</source>
+        <translation>Разбор заданий класса</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -561,6 +589,49 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Lines of the protocol that are no test: %1</source>
+        <translation>Строк протокола, не относящихся к тестам: %1</translation>
+    </message>
+    <message>
+        <source>Why not a test</source>
+        <translation>Почему не тест</translation>
+    </message>
+</context>
+<context>
+    <name>TaskAnalysisModel</name>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Учеников</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответов</translation>
+    </message>
+    <message>
+        <source>Full points</source>
+        <translation>Полный балл</translation>
+    </message>
+    <message>
+        <source>Partial points</source>
+        <translation>Неполный балл</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>Без баллов</translation>
+    </message>
+    <message>
+        <source>%1: no pupil met this task.</source>
+        <translation>%1: это задание не досталось ни одному ученику.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pupil(s), %3 answer(s): %4 with full points, %5 with partial points, %6 with none.</source>
+        <translation>%1: учеников — %2, ответов — %3: с полным баллом — %4, с неполным — %5, без баллов — %6.</translation>
+    </message>
 </context>
 <context>
     <name>TaskKind</name>
@@ -669,32 +740,8 @@
         <translation>Секунды</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>Задание</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Учеников</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Ответов</translation>
-    </message>
-    <message>
         <source>Task analysis</source>
         <translation>Анализ заданий</translation>
-    </message>
-    <message>
-        <source>Full points</source>
-        <translation>Полный балл</translation>
-    </message>
-    <message>
-        <source>Partial points</source>
-        <translation>Неполный балл</translation>
-    </message>
-    <message>
-        <source>No points</source>
-        <translation>Без баллов</translation>
     </message>
     <message>
         <source>Attempt</source>
