@@ -53,15 +53,17 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-# Stops a process of this session, with a stack dump and then SIGKILL if it does not listen.
+# Stops a process of this session. Orca idling in its GLib main loop never gets round to its
+# SIGTERM handler, so after a while it gets SIGABRT (its Python stacks go to EDITION.orca.out,
+# which tells an idle Orca from a stuck one) and then SIGKILL.
 stop() {
     local pid=$1 what=$2
     kill "$pid" 2>/dev/null
-    for _ in $(seq 60); do
+    for _ in $(seq 25); do
         kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return; }
         sleep 0.2
     done
-    echo "$what did not stop on SIGTERM" >&2
+    echo "$what did not stop on SIGTERM; stopped with SIGABRT" >&2
     kill -ABRT "$pid" 2>/dev/null
     sleep 1
     kill -KILL "$pid" 2>/dev/null
