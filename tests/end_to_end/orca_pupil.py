@@ -160,7 +160,9 @@ def play(program, edition):
                     note("RESULTS: shown")
                     pump(3)
                     keys("F2", pause=2)
-                    keys("Tab", "Tab", pause=2)
+                    # Orca may take a few seconds over the focus leaving a long list.
+                    keys("Tab", pause=2)
+                    keys("Tab", pause=8)
                     break
                 note(f"BOX: {obj.name!r}")
                 last_focus[0] = None
