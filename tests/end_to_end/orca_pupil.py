@@ -6,7 +6,7 @@ Usage: orca_pupil.py PROGRAM EDITION KEYLOG
 Starts PROGRAM in a working folder of its own with one class list and presses the keys a blind
 pupil would press: a key on the title, the class list file and a pupil on registration, then on
 every task a look at the other options, the first option's digit, F2 once on the first task and
-once on a graph task, and Enter to answer and go on, until the results screen. It only steers by
+once on a graph task, Esc and Esc again (No) on the second task, and Enter to answer and go on, until the results screen. It only steers by
 the AT-SPI bus; what Orca makes of it is in Orca's own log. Every key goes into KEYLOG with the
 clock in the format of Orca's log, so the two can be merged into one transcript.
 """
@@ -110,6 +110,11 @@ def answer_task(obj, app, state):
         keys("F2", pause=2.5)
         state["status_heard"] = True
         state["graph_status_heard"] = state["graph_status_heard"] or graph
+    if state["task"] == 2:
+        # Esc asks whether to stop; Esc again answers No. As the box closes the window is
+        # active again and Orca says it: it must be the test screen, not the title screen.
+        keys("Escape", pause=3)
+        keys("Escape", pause=3)
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
         keys("5")
     else:
