@@ -36,12 +36,20 @@ void ScreenStack::BringTitleToFront() {
 }
 
 // The platform's window carries the title of the screen in front, as the screen's own window
-// did, and the keyboard goes with it.
+// did, and the keyboard goes with it. A screen reader says the window's name and description
+// whenever the window becomes active again (after a message box): they follow the screen in
+// front too, or the title screen would be announced over the results.
 void ScreenStack::FrontChanged() {
     QWidget* front = Front();
     if (front != front_) {
         keyboardFocusMoved_[front_] = title_.testAttribute(Qt::WA_KeyboardFocusChange);
         title_.setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocusMoved_.value(front, false));
+        if (!front_) {
+            titleName_ = title_.accessibleName();
+            titleDescription_ = title_.accessibleDescription();
+        }
+        title_.setAccessibleName(front ? front->accessibleName() : titleName_);
+        title_.setAccessibleDescription(front ? front->accessibleDescription() : titleDescription_);
         front_ = front;
     }
     if (QWindow* window = title_.windowHandle())

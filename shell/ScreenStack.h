@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -48,4 +49,7 @@ private:
     // Whether keys have moved the focus on each screen (null: the title screen), so that the
     // style draws focus frames there: a window keeps that of its own, and each screen was one.
     QHash<QWidget*, bool> keyboardFocusMoved_;
+    // The title screen's own accessible name and description, while another screen lends it its.
+    QString titleName_;
+    QString titleDescription_;
 };

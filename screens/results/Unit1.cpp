@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessibleRoles.h"
+#include "Announcer.h"
 #include "DesignedColours.h"
 #include "FitLabel.h"
 #include "FocusRing.h"
@@ -10,14 +11,17 @@
 #include "ScreenFonts.h"
 #include "ScreenWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +112,10 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     SetAccessibleRole(this, QAccessible::Window);
     setAccessibleName(texts.results.heading);
     ListBox1->setAccessibleName(texts.results.protocolHeading);
+    Speaker = new Announcer(this);
+    // F2 says the grade message here, as it says the status on the test screen.
+    Button2->installEventFilter(this);
+    ListBox1->installEventFilter(this);
 
     new FocusRing(Button1);
     new FocusRing(ListBox1);
@@ -122,6 +130,7 @@ void TForm1::ShowResults(const QString& gradeMessage) {
     FitLabel(Label1, gradeMessage, gradeMessagePoints_, Label1->contentsRect());
     Label1->setText(gradeMessage);
     Button2->setAccessibleName(gradeMessage);
+    gradeMessage_ = gradeMessage;
     protocolOpen_ = true;
     ListBox1->clear();
     ListBox1->addItems(protocol_);
@@ -132,6 +141,7 @@ void TForm1::ShowResults(const QString& gradeMessage) {
     show();
     // The summary (grade, points, time) is the protocol's last line: it shows without scrolling.
     ListBox1->scrollToBottom();
+    MakeSummaryCurrent();
     FormActivate();
 }
 
@@ -147,6 +157,16 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        Speaker->Say(gradeMessage_);
+        return true;
+    }
+    if (watched == ListBox1 && event->type() == QEvent::FocusIn) {
+        MakeSummaryCurrent();
+        // The list tells the reader it has the focus after this event, and a reader that hears
+        // of the list alone says only how many lines it has: the current line is told after.
+        QTimer::singleShot(0, ListBox1, [this] { TellCurrentLine(); });
+    }
     // Any character key on Next closes the screen, Enter and Esc included; the key is taken
     // here so that Enter does not also press the button a second time.
     if (watched == Button1 && event->type() == QEvent::KeyPress) {
@@ -157,6 +177,42 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The line becomes current without being selected: the list looks as it did, and a screen
+// reader says the line as the list gets the keyboard.
+void TForm1::MakeSummaryCurrent() {
+    if (ListBox1->count() == 0 || ListBox1->currentIndex().isValid())
+        return;
+    ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(ListBox1->count() - 1, 0),
+                                                QItemSelectionModel::NoUpdate);
+}
+
+void TForm1::TellCurrentLine() {
+    const int row = ListBox1->currentRow();
+    if (!ListBox1->hasFocus() || row < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(ListBox1, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// Tab goes round this screen's own controls: laid over the other screens in one window, it
+// would otherwise carry the focus on to controls out of sight, where nothing is said.
+bool TForm1::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    if (!from || !isAncestorOf(from))
+        return QWidget::focusNextPrevChild(next);
+    QWidget* candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (isAncestorOf(candidate) && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != from);
+    return false;
 }
 
 bool TForm1::SaveProtocol() {

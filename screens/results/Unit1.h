@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class DataFileWriter;
 class QLabel;
 class QListWidget;
@@ -35,6 +36,7 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QListWidget* ListBox1;
+    Announcer* Speaker; // says the grade message on F2, shows nothing
 
 signals:
     // The screen became active: the finished test's screen goes out of sight.
@@ -46,12 +48,17 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void FormActivate();
     // Saves the protocol, asking whether to try again while it cannot be written; false when
     // it is left with the writer.
     bool SaveProtocol();
+    // The protocol's last line, the summary, is where the list's focus starts.
+    void MakeSummaryCurrent();
+    // Tells the screen reader that the list's current line has the focus.
+    void TellCurrentLine();
 
     const EditionTexts& texts_;
     QStringList& protocol_;
@@ -59,4 +66,5 @@ private:
     // The results of a finished test are up and their protocol is not yet handed over.
     bool protocolOpen_ = false;
     int gradeMessagePoints_ = 12; // the designed size, from which a long name steps down
+    QString gradeMessage_;
 };

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -465,17 +466,25 @@ void TTest::NameTimeLeft() {
 }
 
 void TTest::NameAnswerArea(const TestState& state) {
-    Panel5->setAccessibleName(state.TaskText);
-    Panel5->setAccessibleDescription(state.InstructionText);
-    // A field with a caption is named by it, one without by what it asks for; both say the task
-    // with the instruction.
+    // The graph's picture never has the focus: its description goes with the task.
+    AccessibleText::TaskSaid said;
+    said.taskNo = Edit2->text().toInt();
+    said.tasks = TestState::kSlots;
+    said.taskText = state.TaskText;
+    said.graph = Image2->accessibleDescription();
+    said.instruction = state.InstructionText;
+    said.firstOfTest = std::exchange(firstTaskOfTest_, false);
+    Panel5->setAccessibleName(AccessibleText::TaskAppears(texts_, said));
+    Panel5->setAccessibleDescription(QString());
+    // A field with a caption is named by it, one without by what it asks for; the task is said
+    // with the area, once.
     const std::array<std::pair<QLineEdit*, QLabel*>, 2> fields{
         {{NumEdit1, NumLabel1}, {NumEdit2, NumLabel2}}};
     for (const auto& [field, caption] : fields) {
         field->setAccessibleName(state.AnswerKind == 3 && !caption->text().isEmpty()
                                      ? caption->text()
                                      : texts_.accessible.numberAnswer);
-        field->setAccessibleDescription(state.TaskText + QLatin1Char(' ') + state.InstructionText);
+        field->setAccessibleDescription(QString());
     }
 }
 
@@ -502,6 +511,7 @@ void TTest::FormActivate() {
     if (!startArmed_)
         return;
     startArmed_ = false;
+    firstTaskOfTest_ = true;
     engine_.StartTest(Label13->text());
 }
 
@@ -734,6 +744,8 @@ void TTest::ShowTask(const TestState& state) {
 void TTest::BringToFront() {}
 
 void TTest::LoadDefaultPicture(const QString& fileName) {
+    Image2->setAccessibleName(texts_.testScreen.illustrationHeading);
+    Image2->setAccessibleDescription(QString());
     illustration_.LoadDefaultPicture(engine_.DataFilePath(fileName));
     ShowIllustration();
 }

@@ -169,5 +169,7 @@ private:
     TaskGeneratorSet generators_;
     TestEngine engine_;
     bool startArmed_ = false;
+    // The first task of a test also tells how to hear the status, once.
+    bool firstTaskOfTest_ = false;
     QString gradeMessage_;
 };

@@ -8,6 +8,7 @@
 #include "EditionTexts.h"
 #include "GraphPictures.h"
 #include "RandomGenerator.h"
+#include "ScreenStack.h"
 #include "Test_u.h"
 #include "Title_u.h"
 #include "Unit1.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,6 +156,8 @@ private slots:
     void panelsAreGroupingsAndEveryControlIsNamed();
     void theFocusedAnswerControlSitsInAnAreaNamedByTheTask_data();
     void theFocusedAnswerControlSitsInAnAreaNamedByTheTask();
+    void theFirstTaskOfATestSaysHowToHearTheStatus_data();
+    void theFirstTaskOfATestSaysHowToHearTheStatus();
     void theStatusBarsAreReadAsTextNotAsPercentages();
     void theGraphIsDescribedWhereItIsShown_data();
     void theGraphIsDescribedWhereItIsShown();
@@ -161,6 +165,11 @@ private slots:
     void graphDescriptionAgreesWithTheAnswerKey();
     void statusKeyAndLastMinuteAreSpoken();
     void resultsFocusSaysTheGradeMessage();
+    void theProtocolListSaysItsSummaryLineOnFocus_data();
+    void theProtocolListSaysItsSummaryLineOnFocus();
+    void statusKeyOnTheResultsSaysTheGradeMessage();
+    void theWindowIsNamedAfterTheScreenInFront_data();
+    void theWindowIsNamedAfterTheScreenInFront();
     void timeLeftIsSaidInMinutesAndSeconds_data();
     void timeLeftIsSaidInMinutesAndSeconds();
     void theFocusIsRingedPlainly_data();
@@ -208,18 +217,24 @@ void AccessibilityTest::panelsAreGroupingsAndEveryControlIsNamed() {
 void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask_data() {
     QTest::addColumn<int>("answerKind");
     QTest::addColumn<QAccessible::Role>("role");
-    QTest::newRow("several options") << 0 << QAccessible::CheckBox;
-    QTest::newRow("one option") << 1 << QAccessible::RadioButton;
-    QTest::newRow("a number") << 2 << QAccessible::EditableText;
+    QTest::addColumn<int>("graph"); // 0: the default picture
+    QTest::newRow("several options") << 0 << QAccessible::CheckBox << 0;
+    QTest::newRow("one option") << 1 << QAccessible::RadioButton << 0;
+    QTest::newRow("a number") << 2 << QAccessible::EditableText << 0;
+    QTest::newRow("one option on a heating graph") << 1 << QAccessible::RadioButton << 1;
+    QTest::newRow("two numbers on a cooling graph") << 3 << QAccessible::EditableText << 2;
 }
 
 // The task is said as the focus comes to the answer: the reader says the name of every new
-// grouping the focus enters, and the answer area is named by the task text, with the instruction
-// as its description.
+// grouping the focus enters, and nothing else of it, neither its description nor that of the
+// graph's picture, which never has the focus. So the area's name says the task's number, the
+// task, the graph in words and the instruction, each once; the field says none of it again.
 void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask() {
     QFETCH(int, answerKind);
     QFETCH(QAccessible::Role, role);
-    AnyScreen any(QStringLiteral("test"), RussianTexts());
+    QFETCH(int, graph);
+    const EditionTexts& texts = RussianTexts();
+    AnyScreen any(QStringLiteral("test"), texts);
     auto* test = static_cast<TTest*>(any.screen.get());
     TestState& s = any.state;
     s.AnswerKind = static_cast<quint8>(answerKind);
@@ -229,7 +244,12 @@ void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask() {
         s.DisplayOrder[i] = static_cast<quint8>(i);
     }
     s.TaskText = QStringLiteral("Какое агрегатное состояние у льда при −5 °C?");
-    s.InstructionText = RussianTexts().engine.instructions[static_cast<std::size_t>(answerKind)];
+    s.InstructionText = texts.engine.instructions[static_cast<std::size_t>(answerKind)];
+    test->ShowStatus(3, 0, 30);
+    if (graph)
+        test->ShowGraphPicture(graph);
+    else
+        test->ResetIllustration();
     test->ClearAnswerArea();
     test->ShowTask(s);
 
@@ -241,8 +261,44 @@ void AccessibilityTest::theFocusedAnswerControlSitsInAnAreaNamedByTheTask() {
     QAccessibleInterface* area = control->parent();
     QVERIFY(area);
     QCOMPARE(area->role(), QAccessible::Grouping);
-    QCOMPARE(area->text(QAccessible::Name), s.TaskText);
-    QCOMPARE(area->text(QAccessible::Description), s.InstructionText);
+    const QString said = area->text(QAccessible::Name);
+    QVERIFY2(said.startsWith(QStringLiteral("Задание 3 из 4. ")), qPrintable(said));
+    QCOMPARE(said.count(s.TaskText), 1);
+    QCOMPARE(said.count(s.InstructionText), 1);
+    QVERIFY(said.indexOf(s.TaskText) < said.indexOf(s.InstructionText));
+    if (graph)
+        QCOMPARE(said.count(GraphDescription(graph, texts)), 1);
+    else
+        QVERIFY(!said.contains(GraphDescription(1, texts).left(20)));
+    QVERIFY(!said.contains(texts.accessible.statusKeyHint));
+    QVERIFY(area->text(QAccessible::Description).isEmpty());
+    QVERIFY(!control->text(QAccessible::Description).contains(s.TaskText));
+    QVERIFY(!control->text(QAccessible::Description).contains(s.InstructionText));
+}
+
+// The test screen's description (how to hear the status) is never read by itself: the first
+// task of a test says it with the task, and only that one.
+void AccessibilityTest::theFirstTaskOfATestSaysHowToHearTheStatus_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::newRow("Russian") << "ru";
+    QTest::newRow("Belarusian") << "be";
+}
+
+void AccessibilityTest::theFirstTaskOfATestSaysHowToHearTheStatus() {
+    QFETCH(QString, edition);
+    const EditionTexts& texts = Edition(edition);
+    AnyScreen any(QStringLiteral("test"), texts);
+    auto* test = static_cast<TTest*>(any.screen.get());
+    QCOMPARE(any.state.TaskNo, 1);
+    const QString first = Accessible(test->Panel5)->text(QAccessible::Name);
+    QVERIFY2(first.startsWith(AccessibleText::TaskOfTasks(texts, 1, TestState::kSlots)),
+             qPrintable(first));
+    QVERIFY2(first.contains(any.state.TaskText), qPrintable(first));
+    QVERIFY2(first.endsWith(texts.accessible.statusKeyHint), qPrintable(first));
+    test->ShowTask(any.state);
+    const QString again = Accessible(test->Panel5)->text(QAccessible::Name);
+    QVERIFY(again.contains(any.state.TaskText));
+    QVERIFY2(!again.contains(texts.accessible.statusKeyHint), qPrintable(again));
 }
 
 // The task bar runs from 1 to 4: read as a value it was "133 percent". The bars and fields of
@@ -368,6 +424,103 @@ void AccessibilityTest::resultsFocusSaysTheGradeMessage() {
     auto* protocol = any.screen->findChild<QWidget*>(QStringLiteral("ListBox1"));
     QCOMPARE(Accessible(protocol)->text(QAccessible::Name),
              BelarusianTexts().results.protocolHeading);
+}
+
+void AccessibilityTest::theProtocolListSaysItsSummaryLineOnFocus_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("a whole test") << "ru" << 22;
+    QTest::newRow("one line") << "be" << 1;
+}
+
+// A list with no current line is said as "list with 22 items" and nothing more: the summary
+// line becomes current (unselected) and is what the reader hears as Tab reaches the list, and
+// Tab from the list goes on to Next, not to the screens out of sight.
+void AccessibilityTest::theProtocolListSaysItsSummaryLineOnFocus() {
+    QFETCH(QString, edition);
+    QFETCH(int, lines);
+    AnyScreen any(QStringLiteral("results"), Edition(edition));
+    auto* results = static_cast<TForm1*>(any.screen.get());
+    any.protocol.clear();
+    for (int i = 1; i < lines; ++i)
+        any.protocol << QStringLiteral("Задание %1").arg(i);
+    any.protocol << QStringLiteral("Оценка 8, баллов 24, время 5:10");
+    results->ShowResults(QStringLiteral("Иванов Иван (8а)\nТест окончен!\nВаша оценка 8"));
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    QCOMPARE(results->focusWidget(), results->Button2);
+
+    QTest::keyClick(results->Button2, Qt::Key_Tab);
+    QCOMPARE(results->focusWidget(), results->ListBox1);
+    QVERIFY(results->ListBox1->selectedItems().isEmpty());
+    // The line the reader is told has the focus: the summary, the last of the list. (The event
+    // that tells it needs a platform bridge; the AT-SPI walk hears it.)
+    QAccessibleInterface* list = Accessible(results->ListBox1);
+    QCOMPARE(list->childCount(), lines);
+    QAccessibleInterface* item = list->child(lines - 1);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), any.protocol.last());
+    QVERIFY(item->state().focused);
+    QCOMPARE(results->ListBox1->currentRow(), lines - 1);
+
+    QTest::keyClick(results->ListBox1, Qt::Key_Tab);
+    QCOMPARE(results->focusWidget(), results->Button1);
+    results->ListBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(results->ListBox1, Qt::Key_Backtab);
+    QCOMPARE(results->focusWidget(), results->Button2);
+}
+
+// F2 says the grade message on the results screen, whichever control has the focus.
+void AccessibilityTest::statusKeyOnTheResultsSaysTheGradeMessage() {
+    AnyScreen any(QStringLiteral("results"), RussianTexts());
+    auto* results = static_cast<TForm1*>(any.screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    auto* speaker = results->findChild<QLabel*>(QStringLiteral("Announcer"));
+    QVERIFY(speaker);
+    for (QWidget* control :
+         {static_cast<QWidget*>(results->Button2), static_cast<QWidget*>(results->ListBox1),
+          static_cast<QWidget*>(results->Button1)}) {
+        speaker->hide();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F2);
+        QVERIFY2(speaker->isVisible(), qPrintable(control->objectName()));
+        QCOMPARE(Accessible(speaker)->role(), QAccessible::Notification);
+        QCOMPARE(Accessible(speaker)->text(QAccessible::Name),
+                 QStringLiteral("Иванов Иван (8а)\nТест окончен!\nВаша оценка 8"));
+        QVERIFY(results->isVisible());
+    }
+}
+
+void AccessibilityTest::theWindowIsNamedAfterTheScreenInFront_data() {
+    QTest::addColumn<int>("front"); // 0 or 1 of the two screens laid over the title
+    QTest::newRow("the first screen") << 0;
+    QTest::newRow("the last screen") << 1;
+}
+
+// A message box closing makes the reader say the window again: it must be the screen in front
+// that is said, not the title screen behind it, and the title's own once it is back.
+void AccessibilityTest::theWindowIsNamedAfterTheScreenInFront() {
+    QFETCH(int, front);
+    QWidget title;
+    title.setAccessibleName(QStringLiteral("Титул"));
+    title.setAccessibleDescription(QStringLiteral("Нажмите любую клавишу"));
+    ScreenStack stack(title);
+    std::array<QWidget*, 2> screens{new QWidget(&title), new QWidget(&title)};
+    for (int i = 0; i < 2; ++i) {
+        screens[i]->hide();
+        screens[i]->setAccessibleName(QStringLiteral("Экран %1").arg(i));
+        screens[i]->setAccessibleDescription(QStringLiteral("F2: экран %1").arg(i));
+        stack.Add(*screens[i]);
+    }
+    title.show();
+    QAccessibleInterface* window = Accessible(&title);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Титул"));
+
+    stack.BringToFront(*screens[front]);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Экран %1").arg(front));
+    QCOMPARE(window->text(QAccessible::Description), QStringLiteral("F2: экран %1").arg(front));
+    stack.BringTitleToFront();
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Титул"));
+    QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Нажмите любую клавишу"));
 }
 
 void AccessibilityTest::timeLeftIsSaidInMinutesAndSeconds_data() {

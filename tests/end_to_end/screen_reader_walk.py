@@ -33,6 +33,8 @@ EDITIONS = {
         "task_heading": "Текст задания",
         "graph_segment": "Участок BC",
         "status": "Осталось времени:",
+        "task_no": "Задание ",
+        "hint": "F2: время, баллы и номер задания.",
         "results": "Результаты работы с тестирующей программой",
         "grade": "Ваша оценка",
         "protocol": "Протокол работы в текущей сесии",
@@ -50,6 +52,8 @@ EDITIONS = {
         "task_heading": "Тэкст задання",
         "graph_segment": "Участак BC",
         "status": "Засталося часу:",
+        "task_no": "Заданне ",
+        "hint": "F2: час, балы і нумар задання.",
         "results": "Рэзультаты работы з тэсціруючай праграмай",
         "grade": "Ваша адзнака",
         "protocol": "Пратакол апошняй работы",
@@ -240,16 +244,25 @@ def play(program, edition):
             check(obj.name.strip() != "", f"task control {obj.getRoleName()} named {obj.name!r}")
             area = obj.parent
             shown_task = task_text(app, texts)
-            check(area.getRole() == pyatspi.ROLE_PANEL and area.name == shown_task and shown_task,
-                  f"answer area named by the task: {area.name[:60]!r}")
+            # The area's name is all a reader says of it as the focus enters: the task's number,
+            # the task, the graph in words, the instruction, and on the first task the F2 hint.
+            check(area.getRole() == pyatspi.ROLE_PANEL and shown_task
+                  and area.name.startswith(texts["task_no"]) and area.name.count(shown_task) == 1,
+                  f"answer area says the task: {area.name[:60]!r}")
+            check((texts["hint"] in area.name) == (step == 0),
+                  f"the F2 hint said with the first task only: {area.name[-60:]!r}")
             test_screen = ancestor(obj, pyatspi.ROLE_FRAME)
             check(test_screen is not None and test_screen.name == texts["test"],
                   "test screen named")
+            window = ancestor(test_screen, pyatspi.ROLE_FRAME)
+            check(window is not None and window.name == texts["test"],
+                  f"the window named after the screen in front: {window.name if window else None!r}")
             picture = next((o for o in walk(app) if o.getRole() == pyatspi.ROLE_IMAGE
                             and o.name.startswith(("График", "Графік")) and showing(o)), None)
             if picture is not None:
                 check(texts["graph_segment"] in picture.description,
                       f"graph described: {picture.description[:80]!r}")
+                check(picture.description in area.name, "the graph said with the task")
                 graph_described = True
             if not status_said:
                 keys("F2")
@@ -270,7 +283,22 @@ def play(program, edition):
               f"results focus says the grade: {grade.name if grade else None!r}")
         results = ancestor(grade, pyatspi.ROLE_FRAME)
         check(results is not None and results.name == texts["results"], "results screen named")
-        check(named(app, pyatspi.ROLE_LIST, texts["protocol"]) is not None, "protocol list named")
+        protocol = named(app, pyatspi.ROLE_LIST, texts["protocol"])
+        check(protocol is not None, "protocol list named")
+        keys("F2")
+        said = next((o for o in walk(app) if o.getRole() == pyatspi.ROLE_NOTIFICATION
+                     and showing(o)), None)
+        check(said is not None and texts["grade"] in said.name,
+              f"F2 says the grade: {said.name if said else None!r}")
+        # Tab reaches the list on its summary, the last line, and goes on to Next.
+        keys("Tab")
+        line = wait_focus(app, lambda o: o.getRole() == pyatspi.ROLE_LIST_ITEM
+                          and in_list(o, texts["protocol"]), "the protocol's summary line")
+        last = protocol.getChildAtIndex(protocol.childCount - 1)
+        check(last is not None and line.name == last.name, f"summary line said: {line.name!r}")
+        keys("Tab")
+        nxt = wait_focus(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON, "Next")
+        check(nxt.name == texts["next"], f"Tab goes on to Next: {nxt.name!r}")
         print(f"  a graph task met and described: {graph_described}")
     finally:
         process.kill()
