@@ -520,9 +520,10 @@ QString JournalWindow::datesShown() const {
            QLocale().toString(to, QLocale::ShortFormat);
 }
 
-QString JournalWindow::heading() const {
-    // What the page is about, not where its files were: the subject, the class and the dates.
-    QStringList parts{tr("Thermal phenomena: journal")};
+// What a page is about, not where its files were: its subject, then the class, the dates and the
+// search shown.
+QString JournalWindow::headingOf(const QString& subject) const {
+    QStringList parts{subject};
     parts.append(m_filter.className().isEmpty() ? tr("All classes")
                                                 : tr("class %1").arg(m_filter.className()));
     parts.append(datesShown());
@@ -531,14 +532,12 @@ QString JournalWindow::heading() const {
     return parts.join(QStringLiteral(", "));
 }
 
+QString JournalWindow::heading() const {
+    return headingOf(tr("Thermal phenomena: journal"));
+}
+
 QString JournalWindow::analysisHeading() const {
-    QStringList parts{tr("Thermal phenomena: tasks and answers")};
-    parts.append(m_filter.className().isEmpty() ? tr("All classes")
-                                                : tr("class %1").arg(m_filter.className()));
-    parts.append(datesShown());
-    if (!m_filter.pupilSearch().isEmpty())
-        parts.append(tr("pupils with \"%1\"").arg(m_filter.pupilSearch()));
-    return parts.join(QStringLiteral(", "));
+    return headingOf(tr("Thermal phenomena: tasks and answers"));
 }
 
 // Each class sheet adds its class to this.

@@ -78,6 +78,7 @@ private:
     void showPreview(const std::function<void(QPrinter*)>& paint, const QString& title);
     void printTo(QPrinter* printer);
     QString datesShown() const;
+    QString headingOf(const QString& subject) const;
     QString heading() const;
     QString sheetHeading() const;
     QString analysisHeading() const;
