@@ -13,8 +13,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,27 @@ bool WriteRefusedUnderSizeLimit(CheckpointFile& file, const TestCheckpoint& chec
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Writes in a child process that has given up every privilege, so that a write-protected
+// folder refuses it even when the tests run as root, as a pupil's account would find it.
+std::optional<CheckpointFile::Place> WriteUnprivileged(CheckpointFile& file,
+                                                       const TestCheckpoint& checkpoint) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2] = {};
+        if (::syscall(SYS_capset, &header, none) != 0)
+            ::_exit(3);
+        const std::optional<CheckpointFile::Place> place = file.Write(checkpoint);
+        ::_exit(!place ? 0 : *place == CheckpointFile::Place::WorkingFolder ? 1 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1 ? CheckpointFile::Place::WorkingFolder
+                                    : CheckpointFile::Place::DataFolder;
 }
 
 } // namespace
@@ -295,14 +318,12 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     CheckpointFile file(work, kComputer, u"ru"_s);
     const QString workPath = file.PathIn(CheckpointFile::Place::WorkingFolder);
     if (obstacle == u"protected"_s) {
-        if (::geteuid() == 0)
-            QSKIP("root writes into write-protected folders");
-        QFile::setPermissions(work, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(QFile::setPermissions(work, QFile::ReadOwner | QFile::ExeOwner));
     } else if (obstacle == u"folder"_s) {
         QVERIFY(QDir().mkdir(workPath));
     }
 
-    QCOMPARE(file.Write(checkpoint), CheckpointFile::Place::DataFolder);
+    QCOMPARE(WriteUnprivileged(file, checkpoint), CheckpointFile::Place::DataFolder);
     QVERIFY(Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
     QCOMPARE(Leftovers(rig.folder.path()), QStringList());
     CheckpointFile::Loaded loaded = file.Read();
