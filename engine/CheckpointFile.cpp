@@ -226,8 +226,10 @@ CheckpointFile::Loaded CheckpointFile::Read() {
         Look look = LookAt(PathIn(place), edition_, version_);
         if (look.problem)
             loaded.problems << *look.problem;
+        // Written in the same second, the one in the data folder is the later: a write there
+        // removes the working folder's copy whenever that folder lets it.
         if (look.checkpoint &&
-            (!loaded.checkpoint || look.checkpoint->written > loaded.checkpoint->written)) {
+            (!loaded.checkpoint || look.checkpoint->written >= loaded.checkpoint->written)) {
             loaded.checkpoint = std::move(look.checkpoint);
             loaded.place = place;
         }

@@ -102,6 +102,8 @@ private slots:
     void whatCannotBeContinuedIsSetAside();
     void aWriteCutOffByAFullDiskLeavesThePreviousOne_data();
     void aWriteCutOffByAFullDiskLeavesThePreviousOne();
+    void theLaterOfTwoPlacesIsContinued_data();
+    void theLaterOfTwoPlacesIsContinued();
     void aFolderThatRefusesItLeavesItToTheDataFolder_data();
     void aFolderThatRefusesItLeavesItToTheDataFolder();
 
@@ -342,6 +344,40 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     }
     QVERIFY(file.Remove());
     QVERIFY(!file.Read().checkpoint.has_value());
+}
+
+void CheckpointFileTest::theLaterOfTwoPlacesIsContinued_data() {
+    QTest::addColumn<int>("dataFolderLaterBy"); // seconds
+    QTest::newRow("the working folder's is later") << -10;
+    QTest::newRow("the data folder's is later") << 10;
+    // The working folder refused a write in the same second as the one before it.
+    QTest::newRow("both in the same second") << 0;
+}
+
+void CheckpointFileTest::theLaterOfTwoPlacesIsContinued() {
+    QFETCH(int, dataFolderLaterBy);
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    const TestCheckpoint inWork = CheckpointOf(rig);
+    rig.AnswerRight();
+    TestCheckpoint inData = CheckpointOf(rig);
+    inData.written = inData.written.addSecs(dataFolderLaterBy);
+    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
+    QVERIFY(QDir().mkpath(dataFolder_));
+    QVERIFY(WriteFile(file.PathIn(CheckpointFile::Place::WorkingFolder),
+                      TestCheckpointCodec::Encode(inWork)));
+    QVERIFY(WriteFile(file.PathIn(CheckpointFile::Place::DataFolder),
+                      TestCheckpointCodec::Encode(inData)));
+
+    const CheckpointFile::Loaded loaded = file.Read();
+    QVERIFY(loaded.checkpoint.has_value());
+    const bool dataFolderWins = dataFolderLaterBy >= 0;
+    QVERIFY(*loaded.checkpoint == (dataFolderWins ? inData : inWork));
+    QCOMPARE(loaded.place, dataFolderWins ? CheckpointFile::Place::DataFolder
+                                          : CheckpointFile::Place::WorkingFolder);
+    QVERIFY(file.Remove());
+    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::WorkingFolder)));
+    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
 }
 
 QTEST_GUILESS_MAIN(CheckpointFileTest)
