@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,6 +114,23 @@ QString SetAside(const CheckpointFile::Problem& p) {
             return {};
     }
     return {};
+}
+
+// A power cut between creating the temporary file and renaming it leaves the temporary file
+// behind. Its name holds the writer's process number; the name is this computer's alone, so a
+// process of that number that no longer runs here will never rename it.
+void RemoveLeftTemporaries(const QString& folder, const QString& name) {
+    const QString prefix = name + QStringLiteral(".writing-");
+    const QStringList names =
+        QDir(folder).entryList({prefix + u'*'}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& left : names) {
+        bool ok = false;
+        const qint64 pid = left.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(Local(QDir(folder).filePath(left)).constData());
+    }
 }
 
 struct Look {
@@ -223,6 +241,7 @@ CheckpointFile::Loaded CheckpointFile::Read() {
     for (Place place : {Place::WorkingFolder, Place::DataFolder}) {
         if (FolderOf(place).isEmpty())
             continue;
+        RemoveLeftTemporaries(FolderOf(place), fileName_);
         Look look = LookAt(PathIn(place), edition_, version_);
         if (look.problem)
             loaded.problems << *look.problem;

@@ -53,7 +53,8 @@ public:
     // one place removes the copy in the other, which is older.
     std::optional<Place> Write(const TestCheckpoint& checkpoint);
 
-    // Looks in both places; sets aside whatever cannot be continued.
+    // Looks in both places; sets aside whatever cannot be continued, and removes the temporary
+    // files of writes a power cut interrupted.
     Loaded Read();
 
     // Deletes the checkpoint in both places, once the test's results are written. False when

@@ -102,6 +102,7 @@ private slots:
     void whatCannotBeContinuedIsSetAside();
     void aWriteCutOffByAFullDiskLeavesThePreviousOne_data();
     void aWriteCutOffByAFullDiskLeavesThePreviousOne();
+    void aWriteInterruptedBeforeItsRenameIsCleanedUp();
     void theLaterOfTwoPlacesIsContinued_data();
     void theLaterOfTwoPlacesIsContinued();
     void aFolderThatRefusesItLeavesItToTheDataFolder_data();
@@ -344,6 +345,31 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     }
     QVERIFY(file.Remove());
     QVERIFY(!file.Read().checkpoint.has_value());
+}
+
+// A power cut after the temporary file was made and before the rename: the next start finds the
+// previous checkpoint and removes the dead writer's temporary file, never a running one's.
+void CheckpointFileTest::aWriteInterruptedBeforeItsRenameIsCleanedUp() {
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    const TestCheckpoint previous = CheckpointOf(rig);
+    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
+    QCOMPARE(file.Write(previous), CheckpointFile::Place::WorkingFolder);
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const QString name = CheckpointFile::FileName(kComputer);
+    const QString dead = rig.folder.filePath(name + u".writing-%1-1"_s.arg(gone));
+    const QString running = rig.folder.filePath(name + u".writing-%1-1"_s.arg(::getppid()));
+    QVERIFY(WriteFile(dead, "termiko-checkpoint 1\nedition ru\n"));
+    QVERIFY(WriteFile(running, "termiko-checkpoint 1\n"));
+
+    const CheckpointFile::Loaded loaded = file.Read();
+    QVERIFY(loaded.checkpoint.has_value());
+    QVERIFY(*loaded.checkpoint == previous);
+    QVERIFY(!Exists(dead));
+    QVERIFY(Exists(running));
 }
 
 void CheckpointFileTest::theLaterOfTwoPlacesIsContinued_data() {
