@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 
-void RandomGenerator::Seed(quint32 seed) { engine_.seed(seed); }
+#include <sstream>
+
+void RandomGenerator::Seed(quint32 seed) {
+    engine_.seed(seed);
+}
 
 void RandomGenerator::SeedFromClock() {
     Seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
@@ -20,4 +24,40 @@ int RandomGenerator::Random(int n) {
         value = static_cast<quint32>(engine_());
     } while (value > limit);
     return static_cast<int>(value % range);
+}
+
+QByteArray RandomGenerator::SaveState() const {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << engine_;
+    return QByteArray::fromStdString(out.str());
+}
+
+bool RandomGenerator::RestoreState(const QByteArray& text) {
+    // The stream operator takes whatever digits it meets and wraps large numbers round; the
+    // text comes from a file anyone could have edited, so every number is checked first.
+    const QList<QByteArray> words = text.split(' ');
+    const qsizetype stateWords = std::mt19937::state_size;
+    if (words.size() != stateWords && words.size() != stateWords + 1)
+        return false;
+    for (const QByteArray& word : words) {
+        if (word.isEmpty() || word.size() > 10)
+            return false;
+        for (char c : word)
+            if (c < '0' || c > '9')
+                return false;
+        if (word.toULongLong() > 0xFFFFFFFFull)
+            return false;
+    }
+    // The library that writes a position after the words keeps it within the state.
+    if (words.size() == stateWords + 1 && words.last().toULongLong() > quint64(stateWords))
+        return false;
+    std::istringstream in(text.toStdString());
+    in.imbue(std::locale::classic());
+    std::mt19937 restored;
+    in >> restored;
+    if (in.fail() || !(in >> std::ws).eof())
+        return false;
+    engine_ = restored;
+    return true;
 }

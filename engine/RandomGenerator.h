@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <random>
 
@@ -11,6 +12,13 @@ public:
     void SeedFromClock();
     // A whole number from 0 to n - 1, each equally likely; 0 when n is not positive.
     int Random(int n);
+
+    // The generator's whole state as the standard library writes it (decimal numbers parted by
+    // blanks), so that a test continued after a restart draws exactly what it would have drawn.
+    QByteArray SaveState() const;
+    // False, with the generator as it was, when the text is not a state this library reads:
+    // only decimal numbers of 32 bits, as many as the state has, and nothing after them.
+    bool RestoreState(const QByteArray& text);
 
 private:
     std::mt19937 engine_{5489u};

@@ -27,7 +27,16 @@ QString ResultsFileName(const QString& computerName) {
     name.replace(QLatin1String(".."), QLatin1String("__"));
     if (name.trimmed().isEmpty() || name == QLatin1String("."))
         return QStringLiteral("Termiko-results");
+    if (IsCheckpointFileName(name))
+        name.replace(CheckpointSuffix, QStringLiteral("_") + CheckpointSuffix.mid(1),
+                     Qt::CaseInsensitive);
     if (TakenByTheProgram(name))
         name += QStringLiteral("-results");
     return name;
+}
+
+bool IsCheckpointFileName(const QString& name) {
+    // Compared without case: the folder is usually a Windows share.
+    return name.endsWith(CheckpointSuffix, Qt::CaseInsensitive) ||
+           name.contains(QString(CheckpointSuffix) + QLatin1Char('.'), Qt::CaseInsensitive);
 }

@@ -1,6 +1,7 @@
 #include "ResultsFolder.h"
 
 #include "LineSplitter.h"
+#include "ResultsFileName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,7 +69,7 @@ bool ResultsFolder::isOtherProgramFile(const QString& name) {
     static const QStringList programFiles{QStringLiteral("Protokol"), QStringLiteral("bor6.bmp"),
                                           QStringLiteral("1.Bmp"), QStringLiteral("2.Bmp"),
                                           QStringLiteral("3.Bmp")};
-    if (name.endsWith(QLatin1String(".kl"), Qt::CaseInsensitive))
+    if (name.endsWith(QLatin1String(".kl"), Qt::CaseInsensitive) || IsCheckpointFileName(name))
         return true;
     return std::any_of(programFiles.begin(), programFiles.end(),
                        [&](const QString& f) { return name.compare(f, Qt::CaseInsensitive) == 0; });

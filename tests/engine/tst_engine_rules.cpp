@@ -319,6 +319,10 @@ void EngineRulesTest::resultsFileNameIsAPlainName_data() {
     QTest::newRow("the background") << "BOR6.BMP" << "BOR6.BMP-results";
     QTest::newRow("a default picture") << "2.bmp" << "2.bmp-results";
     QTest::newRow("like a picture, not one") << "4.Bmp" << "4.Bmp";
+    // A name like a checkpoint's would hide the results from the journal.
+    QTest::newRow("like a checkpoint") << "PC.termiko-checkpoint" << "PC_termiko-checkpoint";
+    QTest::newRow("like a checkpoint set aside")
+        << "PC.Termiko-Checkpoint.damaged" << "PC_termiko-checkpoint.damaged";
     QTest::newRow("line feed") << "KLASS\n3" << "KLASS_3";
     QTest::newRow("tab and escape") << "K\tL\x1b" << "K_L_";
 }

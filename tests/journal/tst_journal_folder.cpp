@@ -58,6 +58,10 @@ void TestJournalFolder::choosesResultsFiles_data() {
     QTest::newRow("class list") << u"8А.kl"_s << Kind::Results << false << none;
     QTest::newRow("title picture") << u"bor6.bmp"_s << Kind::Results << false << none;
     QTest::newRow("illustration") << u"2.Bmp"_s << Kind::Results << false << none;
+    QTest::newRow("checkpoint of a running test")
+        << u"PC1.termiko-checkpoint"_s << Kind::Results << false << none;
+    QTest::newRow("checkpoint set aside")
+        << u"PC1.termiko-checkpoint.damaged"_s << Kind::Results << false << none;
     QTest::newRow("no results line")
         << u"notes.txt"_s << Kind::NoResults << false << std::optional(Reason::NoResultsLine);
     QTest::newRow("hidden, no results line")

@@ -1,0 +1,71 @@
+#pragma once
+
+// A running test written down so that it can go on exactly where it stopped after the program
+// was killed: the whole test state, the random generator's state, the protocol so far, and
+// which program wrote it. The text is UTF-8, one field a line, each line "<name> <value>",
+// the names in a fixed order after a first line "termiko-checkpoint <format version>", and a
+// last line "sha256 <hex>" over every byte before it. A file cut short, damaged or edited by
+// hand fails its checksum or its checks; nothing read from it is trusted before each number has
+// been checked against its field's width and range.
+
+#include "TestState.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct TestCheckpoint {
+    QString edition;   // "ru" or "be"
+    QString version;   // the program's version
+    QDateTime written; // when it was written, in UTC, to the second
+    TestState state;
+    QByteArray randomState; // RandomGenerator::SaveState()
+    QStringList protocol;   // the protocol lines of the test so far
+
+    bool operator==(const TestCheckpoint&) const;
+};
+
+enum class CheckpointFault {
+    None,
+    Empty,         // no byte at all
+    CutShort,      // ends before its checksum line
+    Checksum,      // the checksum does not match: damaged or edited
+    NotCheckpoint, // some other file, or a format this program does not know
+    OtherEdition,
+    OtherVersion,
+    Malformed,  // a line that is not the field expected there, or not its kind of value
+    OutOfRange, // a value outside its field's range
+    TooLarge,   // more bytes, lines or characters than a test can have
+};
+
+namespace TestCheckpointCodec {
+
+// The format version written in the first line; a change of the fields is a new version.
+inline constexpr int FormatVersion = 1;
+// A whole test's checkpoint is a few kilobytes; a file beyond this is not one.
+inline constexpr qsizetype MaxBytes = 1024 * 1024;
+inline constexpr qsizetype MaxTextLength = 8 * 1024; // characters of one text field
+inline constexpr qsizetype MaxProtocolLines = 2000;
+
+// The version of this build of the program.
+QString ProgramVersion();
+
+QByteArray Encode(const TestCheckpoint& checkpoint);
+
+struct Decoded {
+    CheckpointFault fault = CheckpointFault::None;
+    std::optional<TestCheckpoint> checkpoint; // set when fault is None
+    int line = 0; // the line found wrong, from 1; 0 when the fault is not one line's
+};
+
+// Reads a checkpoint that this edition and version of the program can continue.
+Decoded Decode(const QByteArray& bytes, const QString& edition,
+               const QString& version = ProgramVersion());
+
+// A short English description of the fault, for a status line and the log.
+QString FaultText(CheckpointFault fault);
+
+} // namespace TestCheckpointCodec
