@@ -217,8 +217,8 @@ int main(int argc, char* argv[]) {
         // As the teacher's export makes it: the class lists read, the sheets arranged, written.
         t.start();
         const QString workbook = out.filePath(QStringLiteral("journal.xlsx"));
-        if (!XlsxExport::write(workbook, ClassSheets::arrange(scan.records,
-                                                              ClassRosters::read(dir.path()))))
+        if (!XlsxExport::write(workbook,
+                               ClassSheets::arrange(scan.records, ClassRosters::read(dir.path()))))
             return 1;
         xlsx.add(t);
 

@@ -141,7 +141,7 @@ void TestProtocolBlockCodec::blocksRoundTrip_data() {
     QTest::addColumn<QString>("ending");
     for (const QString& edition : {u"ru"_s, u"be"_s}) {
         for (const QString& ending : {u"last task"_s, u"early end"_s, u"stopped"_s,
-                                     u"stopped as the time ran out"_s, u"refused, then time"_s})
+                                      u"stopped as the time ran out"_s, u"refused, then time"_s})
             QTest::addRow("%s, %s", qPrintable(edition), qPrintable(ending)) << edition << ending;
     }
 }
