@@ -104,7 +104,7 @@ void TestJournalProtocol::sortsBlocksFromBadOnes_data() {
         << Cp1251Lines(QStringList{u"Протокол 8а"_s, u""_s} + ru) << QStringList{u"Иванов Иван"_s}
         << Bad(1, 1, Reason::OutsideBlock);
     QTest::newRow("binary after the last block")
-        << Cp1251Lines(ru) + QByteArray("PK\x03\x04\x00\x00\xff\xfe\r\n\x01\x02 end", 20)
+        << Cp1251Lines(ru) + QByteArray("PK\x03\x04\x00\x00\xff\xfe\r\n\x01\x02 end", 16)
         << QStringList{u"Иванов Иван"_s} << Bad(ruLines + 1, ruLines + 1, Reason::OutsideBlock);
     QTest::newRow("binary inside a block")
         << Cp1251Lines(ru.mid(0, 3)) + QByteArray("\x00\x9f\xff\r\n\x00", 6) +
