@@ -32,4 +32,10 @@ export WAYLAND_DISPLAY="$runtime/wayland-1"
 SWAYSOCK="$(compgen -G "$runtime/sway-ipc.*.sock")"
 export SWAYSOCK XDG_RUNTIME_DIR="$base/client" TERMIKO_DESKTOP=wayland
 unset DISPLAY
+# Under the sanitizers a leak is told with its whole stack: Mesa's EGL driver, which EGL loads and
+# unloads itself while Qt sets up its wayland buffers, leaves frames the fast unwinder cannot
+# follow, and only the whole stack shows the leak is Mesa's (tests/lsan.supp).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 "$@"
