@@ -22,6 +22,8 @@ EditionTexts MakeBelarusianTexts() {
     e.pointsOf = QStringLiteral(" з ");
     e.earlyEndLine = QStringLiteral("Тэст завершаны датэрмінова...");
     e.interruptedLine = QStringLiteral("Тэст перарваны па запатрабаванню...");
+    e.resumedLine = QStringLiteral("Тэст быў перарваны і працягнуты, перапынак %1 хв %2 с");
+    e.stoppedLine = QStringLiteral("Тэст перарваны: праграма была спынена...");
     e.earlyEndNotice = QStringLiteral("Тэст завершаны! Для працягу націсніце кнопку...");
     e.stopEarlyQuestion = QStringLiteral("Вы хочаце датэрмінова скончыць работу з тэстам?");
     e.invalidNumber = QStringLiteral("\"%1\" не з'яўляецца правільным лікам. Выпраўце адказ.");
@@ -31,6 +33,10 @@ EditionTexts MakeBelarusianTexts() {
         "Не ўсе вынікі ўдалося запісаць у працоўную папку. Яны захаваны ў файлах: %1. Паведаміце пра гэта настаўніку.");
     e.keptNotSaved = QStringLiteral(
         "Не ўсе вынікі ўдалося запісаць ні ў працоўную папку, ні ў папку карыстальніка. Яны выведзены ў паток памылак праграмы. Паведаміце пра гэта настаўніку.");
+    e.resumeQuestion = QStringLiteral(
+        "На гэтым камп'ютары не скончаны тэст: %1. Засталося часу: %2 хв %3 с. Працягнуць гэты тэст?");
+    e.checkpointSetAside = QStringLiteral(
+        "Захаваны няскончаны тэст немагчыма працягнуць, яго файл адкладзены: %1. Паведаміце пра гэта настаўніку.");
     e.resultsScoreLabel = QStringLiteral("; бал:");
     e.resultsOf = QStringLiteral(" з ");
     e.resultsTimeLabel = QStringLiteral("; час:");

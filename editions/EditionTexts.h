@@ -24,6 +24,11 @@ struct EngineTexts {
     QString pointsOf;        // between the points earned and the task's worth
     QString earlyEndLine;    // after the early-end notice was closed
     QString interruptedLine; // after the pupil confirmed stopping early
+    // A test that went on after the program had been stopped: %1 minutes and %2 seconds it was
+    // stopped for. One line where it went on.
+    QString resumedLine;
+    // A test the program was stopped in and that was not continued: before the summary line.
+    QString stoppedLine;
 
     // Modal boxes of the test.
     QString earlyEndNotice;
@@ -35,6 +40,12 @@ struct EngineTexts {
     QString keptSavedElsewhere;
     // ... or when even that folder refused them: they went to the standard error stream.
     QString keptNotSaved;
+    // At start-up, when the last test on this computer was stopped while it ran: %1 is the pupil
+    // entry, %2 and %3 the minutes and seconds it had left.
+    QString resumeQuestion;
+    // At start-up, when what was kept of a stopped test cannot be continued: %1 is the name it
+    // was set aside under (empty: it could not even be moved).
+    QString checkpointSetAside;
 
     // Results file line pieces, put together and read back by ResultsLineCodec.
     QString resultsScoreLabel;

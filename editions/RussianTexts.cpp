@@ -22,6 +22,8 @@ EditionTexts MakeRussianTexts() {
     e.pointsOf = QStringLiteral(" из ");
     e.earlyEndLine = QStringLiteral("Тест завершен досрочно...");
     e.interruptedLine = QStringLiteral("Тест прерван по требованию...");
+    e.resumedLine = QStringLiteral("Тест был прерван и продолжен, перерыв %1 мин %2 с");
+    e.stoppedLine = QStringLiteral("Тест прерван: программа была остановлена...");
     e.earlyEndNotice = QStringLiteral("Тест завершён! Для продолжения нажмите кнопку...");
     e.stopEarlyQuestion = QStringLiteral("Вы хотите досрочно закончить работу с тестом?");
     e.invalidNumber = QStringLiteral("\"%1\" не является правильным числом. Исправьте ответ.");
@@ -31,6 +33,10 @@ EditionTexts MakeRussianTexts() {
         "Не все результаты удалось записать в рабочую папку. Они сохранены в файлах: %1. Сообщите об этом учителю.");
     e.keptNotSaved = QStringLiteral(
         "Не все результаты удалось записать ни в рабочую папку, ни в папку пользователя. Они выведены в поток ошибок программы. Сообщите об этом учителю.");
+    e.resumeQuestion = QStringLiteral(
+        "На этом компьютере не закончен тест: %1. Осталось времени: %2 мин %3 с. Продолжить этот тест?");
+    e.checkpointSetAside = QStringLiteral(
+        "Сохранённый незаконченный тест нельзя продолжить, его файл отложен: %1. Сообщите об этом учителю.");
     e.resultsScoreLabel = QStringLiteral("; балл:");
     e.resultsOf = QStringLiteral(" из ");
     e.resultsTimeLabel = QStringLiteral("; время:");

@@ -4,6 +4,7 @@
 #include "PupilEntry.h"
 #include "RightCursor.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -149,6 +150,11 @@ QStringList ProtocolBlockCodec::frame(const QString& separator, const QStringLis
 
 QString ProtocolBlockCodec::taskHeading(const EngineTexts& edition, int slot) {
     return edition.taskHeading + QString::number(slot);
+}
+
+QString ProtocolBlockCodec::resumedLine(const EngineTexts& edition, qint64 stoppedSeconds) {
+    const qint64 seconds = std::max<qint64>(stoppedSeconds, 0);
+    return edition.resumedLine.arg(seconds / 60).arg(seconds % 60);
 }
 
 QString ProtocolBlockCodec::pointsLine(const EngineTexts& edition, int earned, int worth) {

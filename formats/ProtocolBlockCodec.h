@@ -90,6 +90,9 @@ public:
     static QString taskHeading(const EngineTexts& edition, int slot);
     static QString pointsLine(const EngineTexts& edition, int earned, int worth);
     static QString summaryLine(const EngineTexts& edition, const ProtocolSummaryFields& fields);
+    // Where a test went on after the program had been stopped: how long it was stopped, in whole
+    // minutes and seconds (a clock set back counts as no time).
+    static QString resumedLine(const EngineTexts& edition, qint64 stoppedSeconds);
 
     static std::optional<int> readTaskHeading(const EngineTexts& edition, QStringView line);
     // Earned and worth.
