@@ -256,6 +256,8 @@ TestCheckpoint ReadFields(Reader& in) {
     s.KeepOrder = qint32(in.Integer("KeepOrder", Lowest<qint32>(), Highest<qint32>()));
     s.Finished = qint32(in.Integer("Finished", 0, 1));
     s.TestStarted = in.Integer("TestStarted", 0, 1) != 0;
+    s.PictureNo = quint8(in.Integer("PictureNo", 0, 3));
+    s.GraphShown = quint8(in.Integer("GraphShown", 0, 2));
 
     c.randomState = in.Value("Random");
     if (RandomGenerator probe; !probe.RestoreState(c.randomState))
@@ -263,6 +265,9 @@ TestCheckpoint ReadFields(Reader& in) {
     const qint64 lines = in.Integer("ProtocolLines", 0, TestCheckpointCodec::MaxProtocolLines);
     for (qint64 i = 0; i < lines; ++i)
         c.protocol << in.Text("Protocol");
+    c.unsavedResultsLine = in.Text("UnsavedResultsLine");
+    if (!c.unsavedResultsLine.isEmpty() && s.Finished == 0)
+        throw Failure{CheckpointFault::OutOfRange};
     if (!in.AtEnd())
         throw Failure{CheckpointFault::Malformed};
     return c;
@@ -290,9 +295,11 @@ bool TestCheckpoint::operator==(const TestCheckpoint& o) const {
         a.Pick3 == b.Pick3 && a.PickTemp == b.PickTemp && a.Word1 == b.Word1 &&
         a.Word2 == b.Word2 && a.Word3 == b.Word3 && a.AnswerKind == b.AnswerKind &&
         a.ChainPos == b.ChainPos && a.KeepOrder == b.KeepOrder && a.Finished == b.Finished &&
-        a.TestStarted == b.TestStarted;
+        a.TestStarted == b.TestStarted && a.PictureNo == b.PictureNo &&
+        a.GraphShown == b.GraphShown;
     return sameState && edition == o.edition && version == o.version && written == o.written &&
-           randomState == o.randomState && protocol == o.protocol;
+           randomState == o.randomState && protocol == o.protocol &&
+           unsavedResultsLine == o.unsavedResultsLine;
 }
 
 namespace TestCheckpointCodec {
@@ -338,10 +345,13 @@ QByteArray Encode(const TestCheckpoint& c) {
     out.Add("KeepOrder", s.KeepOrder);
     out.Add("Finished", s.Finished);
     out.Add("TestStarted", s.TestStarted ? 1 : 0);
+    out.Add("PictureNo", s.PictureNo);
+    out.Add("GraphShown", s.GraphShown);
     out.Add("Random", c.randomState);
     out.Add("ProtocolLines", c.protocol.size());
     for (const QString& line : c.protocol)
         out.Add("Protocol", Escaped(line));
+    out.Add("UnsavedResultsLine", Escaped(c.unsavedResultsLine));
     return out.bytes_ + ChecksumLine(out.bytes_);
 }
 

@@ -24,6 +24,9 @@ struct TestCheckpoint {
     TestState state;
     QByteArray randomState; // RandomGenerator::SaveState()
     QStringList protocol;   // the protocol lines of the test so far
+    // A finished test's results line while it is not known to be in the results file; empty
+    // once it is, and while the test runs.
+    QString unsavedResultsLine;
 
     bool operator==(const TestCheckpoint&) const;
 };
@@ -44,7 +47,7 @@ enum class CheckpointFault {
 namespace TestCheckpointCodec {
 
 // The format version written in the first line; a change of the fields is a new version.
-inline constexpr int FormatVersion = 1;
+inline constexpr int FormatVersion = 2;
 // A whole test's checkpoint is a few kilobytes; a file beyond this is not one.
 inline constexpr qsizetype MaxBytes = 1024 * 1024;
 inline constexpr qsizetype MaxTextLength = 8 * 1024; // characters of one text field

@@ -32,7 +32,9 @@ QString TestEngine::DataFilePath(const QString& fileName) const {
 
 void TestEngine::StartTest(const QString& pupilLabelCaption) {
     TestState& s = state_;
-    screen_.LoadDefaultPicture(QStringLiteral("%1.Bmp").arg(random_.Random(3) + 1));
+    s.PictureNo = static_cast<quint8>(random_.Random(3) + 1);
+    s.GraphShown = 0;
+    screen_.LoadDefaultPicture(QStringLiteral("%1.Bmp").arg(s.PictureNo));
     s.Finished = 0;
     s.TestStarted = true;
     s.TimeLeft = TestState::kTimeBudget;
@@ -72,6 +74,9 @@ void TestEngine::DispatchTask() {
         Shuffle(random_, static_cast<quint8>(shown), &s.DisplayOrder[1]);
     screen_.ShowTask(s);
     s.KeepOrder = 0;
+    // Every task on screen is kept: a stop now loses neither it nor an answer before it.
+    if (IsRunning())
+        KeepCheckpoint();
 }
 
 bool TestEngine::ConvertField(const QString& text, double& value) {
@@ -149,6 +154,7 @@ void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
     // already written for this attempt stay in the protocol.
     if (!ScoreAnswer(answer)) {
         s.Score = scoreBefore;
+        KeepCheckpoint();
         return;
     }
 
@@ -173,19 +179,32 @@ void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
         return;
     }
     if (ShouldEndEarly(s.Score, s.Attainable)) {
-        screen_.ShowNotice(t.earlyEndNotice);
-        protocol_ << t.earlyEndLine;
-        FinishTest();
+        // Kept before the notice, which may stay open a long while: a stop then neither loses
+        // the answer that ended the test nor shows its task again.
+        KeepCheckpoint();
+        EndEarly();
         return;
     }
     // The first task of a slot, and topic 2's follow-up, start from the default picture; odd
     // positions keep the graph of their chain's first task.
-    if (s.ChainPos % 2 == 0)
+    if (s.ChainPos % 2 == 0) {
+        s.GraphShown = 0;
         screen_.ResetIllustration();
+    }
     DispatchTask();
 }
 
+void TestEngine::EndEarly() {
+    screen_.ShowNotice(texts_.engine.earlyEndNotice);
+    protocol_ << texts_.engine.earlyEndLine;
+    FinishTest();
+}
+
 void TestEngine::FinishTest() {
+    FinishTestAt(environment_.now());
+}
+
+void TestEngine::FinishTestAt(const QDateTime& endedAt) {
     TestState& s = state_;
     if (!IsRunning())
         return;
@@ -198,19 +217,28 @@ void TestEngine::FinishTest() {
     TestOutcome outcome;
     outcome.studentName = s.StudentName;
     outcome.computerName = environment_.computerName();
-    outcome.dateTime = DateTimeText(environment_.now());
+    outcome.dateTime = DateTimeText(endedAt);
     outcome.score = s.Score;
     outcome.timeUsed = TestState::kTimeBudget - s.TimeLeft;
     outcome.grade = s.Grade;
 
     const QString resultsFile = ResultsFileName(outcome.computerName);
-    // A line that cannot be written now is kept and tried again before the next pupil's lines
-    // and at the program's end.
-    const bool saved =
-        environment_.files->Append(resultsFile, {ResultsLine(texts_.engine, outcome)});
-
+    const QString resultsLine = ResultsLine(texts_.engine, outcome);
     protocol_ << SummaryLine(texts_.engine, outcome);
     s.Finished = 1;
+
+    // The finished test is kept with its results line before the line goes into the file: a
+    // stop between the two leaves the line to be written at the next start, and the test is
+    // never taken up again once its line may be in the file.
+    unsavedResultsLine_ = resultsLine;
+    KeepCheckpoint();
+    // A line that cannot be written now is kept and tried again before the next pupil's lines
+    // and at the program's end.
+    const bool saved = environment_.files->Append(resultsFile, {resultsLine});
+    if (saved) {
+        unsavedResultsLine_.clear();
+        KeepCheckpoint();
+    }
     screen_.ShowResults(GradeMessage(texts_.engine, outcome));
     // A result that did not reach the file must not go unnoticed: the teacher copies it by
     // hand from the results screen.
@@ -238,5 +266,73 @@ void TestEngine::CountdownTick() {
     if (s.TimeLeft > 0 && s.Finished == 0) {
         --s.TimeLeft;
         screen_.ShowTimeLeft(s.TimeLeft);
+        // A stop costs the pupil at most this many seconds of the time left.
+        if (s.TimeLeft % 10 == 0)
+            KeepCheckpoint();
     }
+}
+
+TestCheckpoint TestEngine::Checkpoint() const {
+    TestCheckpoint c;
+    c.edition = texts_.editionCode;
+    c.version = TestCheckpointCodec::ProgramVersion();
+    c.written = QDateTime::fromSecsSinceEpoch(environment_.now().toSecsSinceEpoch(), Qt::UTC);
+    c.state = state_;
+    c.randomState = random_.SaveState();
+    c.protocol = protocol_;
+    if (state_.Finished != 0)
+        c.unsavedResultsLine = unsavedResultsLine_;
+    return c;
+}
+
+void TestEngine::KeepCheckpoint() {
+    if (environment_.keepCheckpoint && state_.TestStarted)
+        environment_.keepCheckpoint(Checkpoint());
+}
+
+void TestEngine::Restore(const TestCheckpoint& checkpoint) {
+    state_ = checkpoint.state;
+    state_.TestStarted = true;
+    random_.RestoreState(checkpoint.randomState);
+    protocol_ = checkpoint.protocol;
+    unsavedResultsLine_.clear();
+}
+
+void TestEngine::Resume(const TestCheckpoint& checkpoint) {
+    if (checkpoint.state.Finished != 0)
+        return;
+    Restore(checkpoint);
+    TestState& s = state_;
+    protocol_ << ProtocolBlockCodec::resumedLine(texts_.engine,
+                                                 checkpoint.written.secsTo(environment_.now()));
+    ShowRestoredTest();
+    KeepCheckpoint();
+    // Only the answer that ended the test early can leave a score that ends it: every task on
+    // screen was kept when the test could still go on.
+    if (ShouldEndEarly(s.Score, s.Attainable))
+        EndEarly();
+}
+
+void TestEngine::ShowRestoredTest() {
+    const TestState& s = state_;
+    screen_.LoadDefaultPicture(QStringLiteral("%1.Bmp").arg(s.PictureNo != 0 ? s.PictureNo : 1));
+    screen_.ShowTimeLeft(s.TimeLeft);
+    screen_.ShowPupilLabel(texts_.engine.pupilLabelHeading + QLatin1Char('\n') + s.StudentName);
+    screen_.ClearStatusBars();
+    screen_.BringToFront();
+    screen_.ShowStatus(s.TaskNo, s.Score, s.Attainable);
+    if (ShouldEndEarly(s.Score, s.Attainable))
+        return;
+    if (s.GraphShown != 0)
+        screen_.ShowGraphPicture(s.GraphShown);
+    screen_.ClearAnswerArea();
+    screen_.ShowTask(s);
+}
+
+void TestEngine::EndStopped(const TestCheckpoint& checkpoint) {
+    if (checkpoint.state.Finished != 0)
+        return;
+    Restore(checkpoint);
+    protocol_ << texts_.engine.stoppedLine;
+    FinishTestAt(checkpoint.written.toLocalTime());
 }

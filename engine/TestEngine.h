@@ -10,6 +10,7 @@
 #include "DispatchTable.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
+#include "TestCheckpoint.h"
 #include "TestScreen.h"
 #include "TestState.h"
 
@@ -19,12 +20,15 @@
 #include <memory>
 
 // What the engine reads of the world: the clock, the computer's name, the working folder, and
-// the writer of its data files there (one of its own on the working folder when none is given).
+// the writer of its data files there (one of its own on the working folder when none is given);
+// and where it keeps the running test so that the test outlives the program (nowhere when none
+// is given).
 struct EngineEnvironment {
     std::function<QDateTime()> now;
     std::function<QString()> computerName;
     QString workingFolder;
     std::shared_ptr<DataFileWriter> files = nullptr;
+    std::function<void(const TestCheckpoint&)> keepCheckpoint = nullptr;
 
     static EngineEnvironment System();
 };
@@ -45,6 +49,19 @@ public:
     // One second of the countdown; the tick after the one that shows 0 ends the test.
     void CountdownTick();
 
+    // The running test as it stands, for the checkpoint.
+    TestCheckpoint Checkpoint() const;
+    // Hands the checkpoint of a running or just finished test to be kept; nothing before the
+    // first test.
+    void KeepCheckpoint();
+    // Takes up a test the program was stopped in, at the task it showed, with the time it had
+    // left; the protocol says for how long it was stopped. A test stopped between an answer
+    // that ended it early and the notice saying so ends early now.
+    void Resume(const TestCheckpoint& checkpoint);
+    // Ends a test the program was stopped in and that is not to go on, as an early end at the
+    // moment of its checkpoint: results line, summary and results screen.
+    void EndStopped(const TestCheckpoint& checkpoint);
+
     bool IsRunning() const { return state_.TestStarted && state_.Finished == 0; }
     // Path of a data file in the working folder.
     QString DataFilePath(const QString& fileName) const;
@@ -53,6 +70,10 @@ private:
     // Adds the points of the answer to Score; false when a number could not be converted.
     bool ScoreAnswer(const AnswerSnapshot& answer);
     bool ConvertField(const QString& text, double& value);
+    void Restore(const TestCheckpoint& checkpoint);
+    void ShowRestoredTest();
+    void EndEarly();
+    void FinishTestAt(const QDateTime& endedAt);
 
     TestState& state_;
     RandomGenerator& random_;
@@ -61,4 +82,6 @@ private:
     TaskGenerators& generators_;
     QStringList& protocol_;
     EngineEnvironment environment_;
+    // The results line of the finished test until the results file has it.
+    QString unsavedResultsLine_;
 };

@@ -25,12 +25,12 @@ struct TestState {
     QString TaskText;
     QString InstructionText;
     qint32 OptionCount = kMaxOptions;
-    std::array<QString, kMaxOptions + 1> OptionText;     // [1..9], in the generator's order
-    std::array<qint8, kMaxOptions + 1> OptionPoints{};   // [1..9], may be negative
-    std::array<quint8, kMaxOptions + 1> DisplayOrder{};  // [1..9]: option shown at position i
-    qint8 TaskPoints = 0;   // what a fully right answer earns
-    qint8 HintPenalty = 0;  // struck from Attainable too when a task with a follow-up earns nothing
-    double NumAnswer = 0;   // right value of a numeric answer
+    std::array<QString, kMaxOptions + 1> OptionText;    // [1..9], in the generator's order
+    std::array<qint8, kMaxOptions + 1> OptionPoints{};  // [1..9], may be negative
+    std::array<quint8, kMaxOptions + 1> DisplayOrder{}; // [1..9]: option shown at position i
+    qint8 TaskPoints = 0;                               // what a fully right answer earns
+    qint8 HintPenalty = 0; // struck from Attainable too when a task with a follow-up earns nothing
+    double NumAnswer = 0;  // right value of a numeric answer
     double NumTolerance = 0; // half-width of the full-points band
 
     // Scratch fields the generators keep for the follow-ups of their chain.
@@ -49,4 +49,8 @@ struct TestState {
     qint32 Finished = 0;   // 0 while a test runs (and before the first one), 1 once it has ended
 
     bool TestStarted = false; // a test has been started in this program run
+
+    // What the illustration shows, so that a test continued after a stop shows it again.
+    quint8 PictureNo = 0;  // the default picture's file number, 1 to 3; 0 before a test
+    quint8 GraphShown = 0; // 0 the default picture, 1 the heating graph, 2 the cooling graph
 };

@@ -1,16 +1,24 @@
 #include "TermikoProgram.h"
 
+#include "MessageBoxes.h"
+#include "ProtocolFile.h"
+#include "ResultsFileName.h"
 #include "SaveBeforeExit.h"
 #include "ScreenStack.h"
 #include "Test_u.h"
 #include "Unit1.h"
 #include "kto_u.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QSysInfo>
 #include <QTimer>
+
+#include <cstdio>
 
 TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& workingFolder)
     : texts_(texts), files_(std::make_shared<DataFileWriter>(workingFolder)),
+      checkpoints_(workingFolder, QSysInfo::machineHostName(), texts.editionCode),
       Form0(texts, random_) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
@@ -52,6 +60,7 @@ void TermikoProgram::MakeFollowingScreens() {
     // hands a pupil over and reports the end through TTest::resultsReady.
     EngineEnvironment environment = EngineEnvironment::System();
     environment.files = files_;
+    environment.keepCheckpoint = [this](const TestCheckpoint& c) { KeepCheckpoint(c); };
     Test = std::make_unique<TTest>(texts_, geometry, state_, random_, protocol_,
                                    std::move(environment), &Form0);
     stack_->Add(*Test);
@@ -63,7 +72,10 @@ void TermikoProgram::MakeFollowingScreens() {
     stack_->Add(*Form1);
     connect(Test.get(), &TTest::resultsReady, Form1.get(), &TForm1::ShowResults);
     connect(Form1.get(), &TForm1::activated, Test.get(), &QWidget::hide);
+    connect(Form1.get(), &TForm1::closedToTitle, this, &TermikoProgram::ForgetFinishedTest);
     connect(Form1.get(), &TForm1::closedToTitle, this, &TermikoProgram::ShowTitle);
+
+    QTimer::singleShot(0, this, &TermikoProgram::OfferStoppedTest);
 }
 
 // Every way back to the title screen shows it in front, enabled, with the keyboard.
@@ -74,13 +86,85 @@ void TermikoProgram::ShowTitle() {
 
 void TermikoProgram::OpenRegistration() {
     MakeFollowingScreens();
+    // The pupil of a stopped test comes before the next one.
+    if (OfferStoppedTest())
+        return;
     // Only the title screen in front leads on to the registration.
     if (!stack_->Front())
         stack_->BringToFront(*kto);
 }
 
 QString TermikoProgram::SaveBeforeExit() {
-    return ::SaveBeforeExit(*files_, Form1.get(), texts_.engine);
+    const QString message = ::SaveBeforeExit(*files_, Form1.get(), texts_.engine);
+    // A test still running is kept as it stands this second, to go on at the next start.
+    if (Test && Test->engine().IsRunning())
+        Test->engine().KeepCheckpoint();
+    else
+        ForgetFinishedTest();
+    return message;
+}
+
+bool TermikoProgram::OfferStoppedTest() {
+    if (stoppedTestOffered_ || !FollowingScreensMade())
+        return false;
+    stoppedTestOffered_ = true;
+    const CheckpointFile::Loaded loaded = checkpoints_.Read();
+
+    QStringList setAside;
+    for (const CheckpointFile::Problem& problem : loaded.problems) {
+        std::fprintf(stderr, "termiko: %s\n", qPrintable(problem.Text()));
+        setAside << QDir::toNativeSeparators(problem.setAsidePath.isEmpty() ? problem.path
+                                                                            : problem.setAsidePath);
+    }
+    if (!setAside.isEmpty())
+        MessageBoxes::Notice(
+            &Form0, texts_.engine,
+            texts_.engine.checkpointSetAside.arg(setAside.join(QStringLiteral(", "))));
+
+    if (!loaded.checkpoint)
+        return false;
+    const TestCheckpoint& checkpoint = *loaded.checkpoint;
+    if (checkpoint.state.Finished != 0) {
+        SaveFinishedTest(checkpoint);
+        return false;
+    }
+    const int left = checkpoint.state.TimeLeft;
+    const QString question = texts_.engine.resumeQuestion.arg(
+        checkpoint.state.StudentName, QString::number(left / 60), QString::number(left % 60));
+    if (MessageBoxes::AskYesNo(&Form0, texts_.engine, question))
+        Test->ContinueStopped(checkpoint);
+    else
+        Test->EndStopped(checkpoint);
+    return true;
+}
+
+void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
+    if (!checkpoint.unsavedResultsLine.isEmpty())
+        files_->Append(ResultsFileName(QSysInfo::machineHostName()),
+                       {checkpoint.unsavedResultsLine});
+    QStringList block = checkpoint.protocol;
+    ProtocolFile(*files_, texts_.results.separator).Save(block);
+    // What the folder refused stays with the writer, and the checkpoint keeps it too till then.
+    if (!files_->HasKept())
+        checkpoints_.Remove();
+}
+
+void TermikoProgram::KeepCheckpoint(const TestCheckpoint& checkpoint) {
+    if (checkpoints_.Write(checkpoint) || checkpointFailureReported_)
+        return;
+    checkpointFailureReported_ = true;
+    std::fprintf(stderr,
+                 "termiko: the running test cannot be kept in %s nor in %s; a stop of the "
+                 "program would lose it\n",
+                 qPrintable(QDir::toNativeSeparators(
+                     checkpoints_.PathIn(CheckpointFile::Place::WorkingFolder))),
+                 qPrintable(QDir::toNativeSeparators(
+                     checkpoints_.PathIn(CheckpointFile::Place::DataFolder))));
+}
+
+void TermikoProgram::ForgetFinishedTest() {
+    if (state_.TestStarted && state_.Finished != 0 && protocol_.isEmpty() && !files_->HasKept())
+        checkpoints_.Remove();
 }
 
 void TermikoProgram::WaitLessForLocks() {

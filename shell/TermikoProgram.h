@@ -5,10 +5,17 @@
 // the road of one pupil: title, registration, test, results, title again. The title screen is
 // the program's one window; the other three are laid over it inside it (ScreenStack).
 //
+// A test the program was stopped in (a power cut, a crash, the session's end) outlives it in a
+// checkpoint file beside the results file. At the next start, once the screens are made, the
+// title screen asks whether that pupil goes on: Yes brings the test back where it stood, No ends
+// it as stopped. A finished test whose results or protocol had not reached their files is saved
+// without a question.
+//
 // Only the title screen is made before the first frame; the three screens that are hidden at
 // start-up are made right after it is painted, or at once if something needs them sooner (a
 // key on the title screen), so the pupil sees the title screen sooner and nothing else changes.
 
+#include "CheckpointFile.h"
 #include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
@@ -56,6 +63,13 @@ protected:
 private:
     void ShowTitle();
     void OpenRegistration();
+    // Once, before the first pupil: a stopped test goes on or is ended, a finished one is saved.
+    // True when the stopped test took the window.
+    bool OfferStoppedTest();
+    void SaveFinishedTest(const TestCheckpoint& checkpoint);
+    void KeepCheckpoint(const TestCheckpoint& checkpoint);
+    // The checkpoint goes once the finished test's results and protocol are in their files.
+    void ForgetFinishedTest();
 
     const EditionTexts& texts_;
     RandomGenerator random_;
@@ -64,6 +78,9 @@ private:
     std::shared_ptr<DataFileWriter> files_;
     TestState state_;
     QStringList protocol_; // the protocol list the results screen shows and saves
+    CheckpointFile checkpoints_;
+    bool stoppedTestOffered_ = false;
+    bool checkpointFailureReported_ = false;
     TForm0 Form0;
     std::unique_ptr<Tkto> kto;
     std::unique_ptr<TTest> Test;

@@ -515,6 +515,19 @@ void TTest::FormActivate() {
     engine_.StartTest(Label13->text());
 }
 
+void TTest::ContinueStopped(const TestCheckpoint& checkpoint) {
+    startArmed_ = false;
+    firstTaskOfTest_ = true;
+    setEnabled(true);
+    show();
+    engine_.Resume(checkpoint);
+}
+
+void TTest::EndStopped(const TestCheckpoint& checkpoint) {
+    startArmed_ = false;
+    engine_.EndStopped(checkpoint);
+}
+
 void TTest::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FormActivate();

@@ -54,6 +54,10 @@ public:
     // Starts the test when a pupil has been handed over and not yet started; activations
     // after the screen's own message boxes start nothing.
     void FormActivate();
+    // A test the program was stopped in: shown again at its task, and the countdown goes on.
+    void ContinueStopped(const TestCheckpoint& checkpoint);
+    // A test the program was stopped in, ended now as it stood: the results follow.
+    void EndStopped(const TestCheckpoint& checkpoint);
     // One countdown tick.
     void Timer1Timer();
     void Button1Click();

@@ -198,8 +198,17 @@ void CheckpointCodecTest::aValueNoTestCanHoldIsRefused_data() {
     QTest::newRow("written in local time")
         << "written "_ba
         << "written 2002-05-07T09:07:30+02:00"_ba << Fault::Malformed;
-    QTest::newRow("another format version") << "termiko-checkpoint "_ba
-                                            << "termiko-checkpoint 2"_ba << Fault::NotCheckpoint;
+    QTest::newRow("a later format version") << "termiko-checkpoint "_ba
+                                            << "termiko-checkpoint 3"_ba << Fault::NotCheckpoint;
+    QTest::newRow("the first format version") << "termiko-checkpoint "_ba
+                                              << "termiko-checkpoint 1"_ba << Fault::NotCheckpoint;
+    QTest::newRow("picture 4") << "PictureNo "_ba
+                               << "PictureNo 4"_ba << Fault::OutOfRange;
+    QTest::newRow("graph 3") << "GraphShown "_ba
+                             << "GraphShown 3"_ba << Fault::OutOfRange;
+    QTest::newRow("a results line while the test runs")
+        << "UnsavedResultsLine "_ba
+        << "UnsavedResultsLine x; балл:1 из 30"_ba << Fault::OutOfRange;
     QTest::newRow("the other edition") << "edition "_ba
                                        << "edition be"_ba << Fault::OtherEdition;
     QTest::newRow("another version") << "version "_ba

@@ -1,7 +1,8 @@
 #pragma once
 
-// A whole engine on a fake screen, a temporary working folder, a fixed clock and a fixed
-// computer name, with helpers that answer the task on screen the way a pupil would.
+// A whole engine on a fake screen, a temporary working folder, a fixed clock, a fixed computer
+// name and a list for the checkpoints it keeps, with helpers that answer the task on screen the way
+// a pupil would.
 
 #include "FakeTestScreen.h"
 #include "TaskGeneratorSet.h"
@@ -16,8 +17,8 @@ class RecordingGenerators : public TaskGenerators {
 public:
     RecordingGenerators(TestState& state, TaskGenerators& inner) : state_(state), inner_(inner) {}
     void Generate(GeneratorId id) override {
-        positions << QStringLiteral("%1:%2").arg(state_.TopicPlan[state_.TaskNo]).arg(
-                         state_.ChainPos);
+        positions
+            << QStringLiteral("%1:%2").arg(state_.TopicPlan[state_.TaskNo]).arg(state_.ChainPos);
         inner_.Generate(id);
     }
     QStringList positions;
@@ -29,11 +30,11 @@ private:
 
 struct EngineRig {
     explicit EngineRig(const EditionTexts& editionTexts = RussianTexts())
-        : texts(editionTexts),
-          generators({state, random, texts, screen}),
+        : texts(editionTexts), generators({state, random, texts, screen}),
           recording(state, generators),
           engine(state, random, texts, screen, recording, protocol,
-                 {[this] { return now; }, [this] { return computerName; }, folder.path()}) {}
+                 {[this] { return now; }, [this] { return computerName; }, folder.path(), nullptr,
+                  [this](const TestCheckpoint& c) { kept.append(c); }}) {}
 
     // Starts tests with growing seeds until the first slot holds the wanted topic.
     void StartWithFirstTopic(int topic, const QString& pupil = QStringLiteral("Иванов Иван (8a)")) {
@@ -87,5 +88,6 @@ struct EngineRig {
     QStringList protocol;
     TaskGeneratorSet generators;
     RecordingGenerators recording;
+    QList<TestCheckpoint> kept; // every checkpoint the engine handed over, in order
     TestEngine engine;
 };

@@ -4,6 +4,7 @@
 // same. Keys go in through the window, as the display server hands them over, so they reach
 // whichever control has the keyboard.
 
+#include "CheckpointFile.h"
 #include "EditionTexts.h"
 #include "ModalAnswerer.h"
 #include "NamesList.h"
@@ -21,7 +22,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -46,10 +50,10 @@ private:
     QTemporaryDir folder_;
 };
 
-// The program started and shown, with its screens made.
-class Running {
+// The program started and shown in a working folder, with its screens made.
+class Started {
 public:
-    Running() : program(RussianTexts(), folder.Path()) {
+    explicit Started(const QString& folder) : program(RussianTexts(), folder) {
         program.Start();
         if (QTest::qWaitForWindowActive(&program.Title()))
             program.MakeFollowingScreens();
@@ -71,9 +75,18 @@ public:
             Press(key);
     }
 
-    ClassroomFolder folder;
     TermikoProgram program;
 };
+
+// The program started in a working folder of its own.
+class Running : public ClassroomFolder, public Started {
+public:
+    Running() : Started(Path()) {}
+};
+
+QString CheckpointPath(const QString& folder) {
+    return QDir(folder).filePath(CheckpointFile::FileName(QSysInfo::machineHostName()));
+}
 
 } // namespace
 
@@ -81,6 +94,7 @@ class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void theHiddenScreensAreMadeAfterTheFirstFrame();
     void aKeyBeforeThemOpensTheRegistrationAtOnce();
     void shouldPlayAPupilInsideOneWindow();
@@ -89,7 +103,15 @@ private slots:
     void shouldHideARegistrationLeftOpenBehindTheTitle();
     void shouldLeaveTheScreenInFrontAloneAtTicks();
     void shouldKeepEachScreensFocusFrameToItself();
+    void shouldAskWhetherAStoppedTestGoesOn_data();
+    void shouldAskWhetherAStoppedTestGoesOn();
+    void shouldSetAsideWhatCannotGoOn();
 };
+
+// A checkpoint the working folder refused goes to the user's data folder: the tests' own.
+void ProgramTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 // The title screen is the only window; the other screens come as its hidden children.
 void ProgramTest::theHiddenScreensAreMadeAfterTheFirstFrame() {
@@ -269,6 +291,89 @@ void ProgramTest::shouldKeepEachScreensFocusFrameToItself() {
         run.Press(key);
     QVERIFY(run.Find<TTest>()->isVisible());
     QVERIFY(!framesShown());
+}
+
+void ProgramTest::shouldAskWhetherAStoppedTestGoesOn_data() {
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("Yes: the same task comes back") << true;
+    QTest::newRow("No: the test is recorded as stopped") << false;
+}
+
+// The program is stopped in the middle of a test, as a power cut stops it: nothing is saved on
+// the way out. Started again in the same folder it asks about that pupil before anything else.
+void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
+    QFETCH(bool, goOn);
+    ClassroomFolder folder;
+    QString taskText;
+    {
+        Started first(folder.Path());
+        first.ChooseAPupil();
+        auto* test = first.Find<TTest>();
+        QVERIFY(test->isVisible());
+        taskText = test->Label10->text();
+        QVERIFY(QFile::exists(CheckpointPath(folder.Path())));
+    }
+
+    ModalAnswerer answerer({goOn ? QStringLiteral("Да") : QStringLiteral("Нет")});
+    Started again(folder.Path());
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Петрова Анна (8a)")));
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Осталось времени: 10 мин 0 с")));
+    auto* test = again.Find<TTest>();
+    auto* results = again.Find<TForm1>();
+    if (goOn) {
+        QTRY_VERIFY(test->isVisible());
+        QCOMPARE(test->Label10->text(), taskText);
+        QVERIFY(test->isAncestorOf(again.Keyboard()));
+        QVERIFY(test->Label13->text().endsWith(QStringLiteral("\nПетрова Анна (8a)")));
+        return;
+    }
+    QTRY_VERIFY(results->isVisible());
+    QVERIFY(QFile::exists(QDir(folder.Path()).filePath(QSysInfo::machineHostName())));
+    QCOMPARE(
+        results->ListBox1->findItems(RussianTexts().engine.stoppedLine, Qt::MatchExactly).size(),
+        1);
+    results->Button1->setFocus(Qt::TabFocusReason);
+    again.Press(Qt::Key_Return);
+    QTRY_VERIFY(results->isHidden());
+    QFile protocol(QDir(folder.Path()).filePath(QStringLiteral("Protokol")));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    QVERIFY(QStringDecoder("windows-1251")
+                .decode(protocol.readAll())
+                .
+                operator QString()
+                .contains(RussianTexts().engine.stoppedLine));
+    // Recorded and saved, the stopped test is not offered again.
+    QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
+}
+
+// A checkpoint that is not whole is set aside under another name, the teacher is told, and the
+// lesson goes on as usual.
+void ProgramTest::shouldSetAsideWhatCannotGoOn() {
+    ClassroomFolder folder;
+    QFile damaged(CheckpointPath(folder.Path()));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("termiko-checkpoint 2\nedition ru\n");
+    damaged.close();
+
+    ModalAnswerer answerer;
+    Started again(folder.Path());
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().startsWith(
+        QStringLiteral("Сохранённый незаконченный тест нельзя продолжить")));
+    QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
+    QCOMPARE(
+        QDir(folder.Path())
+            .entryList({CheckpointFile::FileName(QSysInfo::machineHostName()) + QLatin1Char('*')},
+                       QDir::Files)
+            .size(),
+        1);
+    QVERIFY(answerer.texts.first().contains(
+        QDir(folder.Path())
+            .entryList({QStringLiteral("*.termiko-checkpoint*")}, QDir::Files)
+            .first()));
+    again.Press(Qt::Key_Space);
+    QVERIFY(again.Find<Tkto>()->isVisible());
 }
 
 QTEST_MAIN(ProgramTest)
