@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "kto_u.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QSysInfo>
@@ -97,9 +98,10 @@ void TermikoProgram::OpenRegistration() {
 QString TermikoProgram::SaveBeforeExit() {
     const QString message = ::SaveBeforeExit(*files_, Form1.get(), texts_.engine);
     // A test still running is kept as it stands this second, to go on at the next start.
-    if (Test && Test->engine().IsRunning())
+    if (Test && Test->engine().IsRunning()) {
         Test->engine().KeepCheckpoint();
-    else
+        WritePendingCheckpoint();
+    } else
         ForgetFinishedTest();
     return message;
 }
@@ -149,7 +151,45 @@ void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
         checkpoints_.Remove();
 }
 
+// A running test is written once the task it shows is on screen, so that the pupil never waits
+// for the disk; a stop in between costs the last answer at most, never half a checkpoint. A
+// finished test is written at once: its results line goes into the file right after, and the
+// test must never be taken up again once it may be there.
 void TermikoProgram::KeepCheckpoint(const TestCheckpoint& checkpoint) {
+    if (checkpoint.state.Finished != 0) {
+        pendingCheckpoint_.reset();
+        WriteCheckpoint(checkpoint);
+        return;
+    }
+    const bool scheduled = pendingCheckpoint_.has_value();
+    pendingCheckpoint_ = checkpoint;
+    // Behind the screen's update, which waits at low priority too and was asked for first.
+    if (!scheduled)
+        QCoreApplication::postEvent(this, new QEvent(WriteCheckpointEvent()),
+                                    Qt::LowEventPriority);
+}
+
+QEvent::Type TermikoProgram::WriteCheckpointEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool TermikoProgram::event(QEvent* event) {
+    if (event->type() != WriteCheckpointEvent())
+        return QObject::event(event);
+    WritePendingCheckpoint();
+    return true;
+}
+
+void TermikoProgram::WritePendingCheckpoint() {
+    if (!pendingCheckpoint_)
+        return;
+    const TestCheckpoint checkpoint = std::move(*pendingCheckpoint_);
+    pendingCheckpoint_.reset();
+    WriteCheckpoint(checkpoint);
+}
+
+void TermikoProgram::WriteCheckpoint(const TestCheckpoint& checkpoint) {
     if (checkpoints_.Write(checkpoint) || checkpointFailureReported_)
         return;
     checkpointFailureReported_ = true;

@@ -22,9 +22,11 @@
 #include "TestState.h"
 #include "Title_u.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class ScreenStack;
 class TForm1;
@@ -59,6 +61,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowTitle();
@@ -68,6 +71,9 @@ private:
     bool OfferStoppedTest();
     void SaveFinishedTest(const TestCheckpoint& checkpoint);
     void KeepCheckpoint(const TestCheckpoint& checkpoint);
+    void WritePendingCheckpoint();
+    static QEvent::Type WriteCheckpointEvent();
+    void WriteCheckpoint(const TestCheckpoint& checkpoint);
     // The checkpoint goes once the finished test's results and protocol are in their files.
     void ForgetFinishedTest();
 
@@ -79,6 +85,7 @@ private:
     TestState state_;
     QStringList protocol_; // the protocol list the results screen shows and saves
     CheckpointFile checkpoints_;
+    std::optional<TestCheckpoint> pendingCheckpoint_; // the latest, not yet written
     bool stoppedTestOffered_ = false;
     bool checkpointFailureReported_ = false;
     TForm0 Form0;

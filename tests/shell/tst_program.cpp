@@ -84,6 +84,27 @@ public:
     Running() : Started(Path()) {}
 };
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs an action at every paint of the widget it watches.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void()> action) : action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 QString CheckpointPath(const QString& folder) {
     return QDir(folder).filePath(CheckpointFile::FileName(QSysInfo::machineHostName()));
 }
@@ -106,6 +127,7 @@ private slots:
     void shouldAskWhetherAStoppedTestGoesOn_data();
     void shouldAskWhetherAStoppedTestGoesOn();
     void shouldSetAsideWhatCannotGoOn();
+    void shouldShowTheNextTaskBeforeWritingItDown();
 };
 
 // A checkpoint the working folder refused goes to the user's data folder: the tests' own.
@@ -311,7 +333,7 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
         auto* test = first.Find<TTest>();
         QVERIFY(test->isVisible());
         taskText = test->Label10->text();
-        QVERIFY(QFile::exists(CheckpointPath(folder.Path())));
+        QTRY_VERIFY(QFile::exists(CheckpointPath(folder.Path())));
     }
 
     ModalAnswerer answerer({goOn ? QStringLiteral("Да") : QStringLiteral("Нет")});
@@ -374,6 +396,30 @@ void ProgramTest::shouldSetAsideWhatCannotGoOn() {
             .first()));
     again.Press(Qt::Key_Space);
     QVERIFY(again.Find<Tkto>()->isVisible());
+}
+
+// The disk may take a while to say that a checkpoint is written: the pupil sees the next task
+// first, and the checkpoint follows it in the same turn of the event loop.
+void ProgramTest::shouldShowTheNextTaskBeforeWritingItDown() {
+    Running run;
+    run.ChooseAPupil();
+    auto* test = run.Find<TTest>();
+    QVERIFY(test->isVisible());
+    QTRY_VERIFY(QFile::exists(CheckpointPath(run.Path())));
+    QTest::qWait(50);
+    const QByteArray beforeNext = FileBytes(CheckpointPath(run.Path()));
+
+    QByteArray atFirstPaint;
+    bool painted = false;
+    PaintWatcher watcher([&] {
+        if (!std::exchange(painted, true))
+            atFirstPaint = FileBytes(CheckpointPath(run.Path()));
+    });
+    test->Label10->installEventFilter(&watcher);
+    test->Button1Click();
+    QTRY_VERIFY(painted);
+    QCOMPARE(atFirstPaint, beforeNext);
+    QTRY_VERIFY(FileBytes(CheckpointPath(run.Path())) != beforeNext);
 }
 
 QTEST_MAIN(ProgramTest)
