@@ -138,9 +138,15 @@ struct Look {
     std::optional<CheckpointFile::Problem> problem;
 };
 
+// Nothing stands under the name: no such file, or a folder on its way is missing or a file (a
+// data folder under a home that is not one).
+bool Exists(const QString& path, struct stat& status) {
+    return ::lstat(Local(path).constData(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 Look LookAt(const QString& path, const QString& edition, const QString& version) {
     struct stat status;
-    if (::lstat(Local(path).constData(), &status) != 0 && errno == ENOENT)
+    if (!Exists(path, status))
         return {};
     using Kind = CheckpointFile::Problem::Kind;
     QByteArray bytes;
@@ -167,7 +173,7 @@ Look LookAt(const QString& path, const QString& edition, const QString& version)
         break;
     case UntrustedFile::Status::Unreadable:
         // Gone meanwhile: nothing to continue and nothing to set aside.
-        if (::lstat(Local(path).constData(), &status) != 0 && errno == ENOENT)
+        if (!Exists(path, status))
             return {};
         problem.kind = Kind::Unreadable;
         break;

@@ -107,6 +107,7 @@ private slots:
     void theLaterOfTwoPlacesIsContinued();
     void aFolderThatRefusesItLeavesItToTheDataFolder_data();
     void aFolderThatRefusesItLeavesItToTheDataFolder();
+    void aFolderThatIsAFileHoldsNothing();
 
 private:
     QString dataFolder_;
@@ -345,6 +346,18 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     }
     QVERIFY(file.Remove());
     QVERIFY(!file.Read().checkpoint.has_value());
+}
+
+// A folder whose path leads through a file (a home that is not a folder, as a broken profile
+// has) holds no checkpoint and nothing to set aside: the lesson starts without a word.
+void CheckpointFileTest::aFolderThatIsAFileHoldsNothing() {
+    EngineRig rig;
+    const QString notAFolder = rig.folder.filePath(u"not-a-folder"_s);
+    QVERIFY(WriteFile(notAFolder, "x"));
+    CheckpointFile file(notAFolder + u"/Termiko"_s, kComputer, u"ru"_s);
+    const CheckpointFile::Loaded loaded = file.Read();
+    QVERIFY(!loaded.checkpoint.has_value());
+    QCOMPARE(loaded.problems.size(), 0);
 }
 
 // A power cut after the temporary file was made and before the rename: the next start finds the
