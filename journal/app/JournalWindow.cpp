@@ -309,14 +309,9 @@ void JournalWindow::applyProtocol(const ProtocolScan& scan) {
     shownChanged();
 }
 
-// The results as read, each marked as its protocol block tells how the test ended.
+// The results as read, each marked as its protocol block tells how the test went.
 QList<ResultRecord> JournalWindow::markedFromProtocol() const {
-    QList<ResultRecord> marked = m_results;
-    for (ResultRecord& r : marked) {
-        const ProtocolBlock* block = m_protocol.blockFor(r);
-        r.interrupted = block && block->stopped;
-    }
-    return marked;
+    return m_protocol.marked(m_results);
 }
 
 // The protocol file itself when it could not be read, beside the results files left out.
