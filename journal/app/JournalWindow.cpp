@@ -175,9 +175,16 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
+    m_running = PlainLabel();
+    m_running->setObjectName(QStringLiteral("runningTests"));
+    m_running->setWordWrap(true);
+    m_running->setAccessibleName(tr("Tests running now"));
+    m_running->hide();
+
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(filters);
+    layout->addWidget(m_running);
     layout->addWidget(split, 1);
     setCentralWidget(central);
 
@@ -236,12 +243,14 @@ void JournalWindow::openFolder(const QString& folder) {
     m_strayLines.clear();
     m_strayCount = 0;
     m_skipped.clear();
+    applyRunning({});
     refillChoices();
     shownChanged();
     m_follower = std::make_unique<FolderFollower>(folder);
     connect(m_follower.get(), &FolderFollower::scanned, this, &JournalWindow::applyScan);
     connect(m_follower.get(), &FolderFollower::protocolScanned, this,
             &JournalWindow::applyProtocol);
+    connect(m_follower.get(), &FolderFollower::runningScanned, this, &JournalWindow::applyRunning);
     m_follower->start();
 }
 
@@ -307,6 +316,13 @@ void JournalWindow::applyProtocol(const ProtocolScan& scan) {
     // Rows that only gain a mark keep their place in the table.
     m_model.setRecords(markedFromProtocol());
     shownChanged();
+}
+
+void JournalWindow::applyRunning(const QList<RunningTest>& tests) {
+    const QString line = RunningTests::line(tests);
+    m_running->setText(line);
+    m_running->setAccessibleDescription(line);
+    m_running->setVisible(!tests.isEmpty());
 }
 
 // The results as read, each marked as its protocol block tells how the test went.

@@ -48,10 +48,13 @@ void FolderFollower::startScan() {
     m_pending = false;
     m_result = std::make_shared<FolderScan>();
     m_protocolResult = std::make_shared<ProtocolScan>();
+    m_runningResult = std::make_shared<QList<RunningTest>>();
     m_thread = QThread::create([folder = m_folder, result = m_result, protocol = m_protocol,
-                                protocolResult = m_protocolResult] {
+                                protocolResult = m_protocolResult, running = m_runningResult] {
         *result = folder->scan();
         *protocolResult = protocol->scan();
+        // A checkpoint is a few kilobytes: read again at each look, rather than tracked.
+        *running = RunningTests::scan(folder->path());
     });
     connect(m_thread, &QThread::finished, this, &FolderFollower::scanFinished);
     m_thread->start();
@@ -62,6 +65,7 @@ void FolderFollower::scanFinished() {
     m_thread = nullptr;
     const std::shared_ptr<FolderScan> result = std::move(m_result);
     const std::shared_ptr<ProtocolScan> protocol = std::move(m_protocolResult);
+    const std::shared_ptr<QList<RunningTest>> running = std::move(m_runningResult);
     const bool first = std::exchange(m_first, false);
     if (result->changed || first) {
         if (result->readable && !m_watcher.directories().contains(m_folder->path()))
@@ -78,6 +82,11 @@ void FolderFollower::scanFinished() {
         if (protocol->present)
             m_watcher.addPath(m_folder->path() + QLatin1Char('/') + ProtocolReader::fileName());
         emit protocolScanned(*protocol);
+    }
+    // A folder that cannot be listed keeps the tests last seen, as it keeps its results.
+    if (first || (result->readable && *running != m_running)) {
+        m_running = *running;
+        emit runningScanned(m_running);
     }
     if (m_pending)
         startScan();
