@@ -107,12 +107,16 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     const auto attemptAt = [&](qsizetype i) {
         return headingAt(i, end) || pupilBeforeFirstSlot(i);
     };
-    // Where the test went on after a stop: before an attempt, the first one too.
+    // Where the test went on after a stop: before an attempt, the first one too. Where each run
+    // of resumed lines ends is found once, so that an edited file of thousands of them costs no
+    // more than its lines.
+    QList<qsizetype> resumedRunEnd(end + 1, end);
+    for (qsizetype j = end - 1; j >= 0; --j)
+        resumedRunEnd[j] =
+            ProtocolBlockCodec::readResumedLine(t, lines[j]) ? resumedRunEnd[j + 1] : j;
     const auto resumedBeforeAttempt = [&](qsizetype i) {
-        qsizetype j = i;
-        while (j < end && ProtocolBlockCodec::readResumedLine(t, lines[j]))
-            ++j;
-        return j > i && (j == end || attemptAt(j));
+        const qsizetype runEnd = resumedRunEnd[i];
+        return runEnd > i && (runEnd == end || attemptAt(runEnd));
     };
     bool lastScored = false;
     qsizetype i = 0;

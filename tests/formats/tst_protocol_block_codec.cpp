@@ -6,6 +6,7 @@
 #include "ProtocolBlockCodec.h"
 #include "ResultsLineCodec.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,11 +24,15 @@ private slots:
     void stopsOfTheProgramAreRead();
     void resumedLineRoundTrips_data();
     void resumedLineRoundTrips();
+    void aLongRunOfResumedLinesCostsItsLength();
     void faultsAreNamed_data();
     void faultsAreNamed();
 };
 
 namespace {
+
+// As many lines as the journal keeps of one block.
+constexpr qsizetype ProtocolLinesCap = 20000;
 
 const EditionTexts* Edition(const QString& code) {
     return code == u"be"_s ? &BelarusianTexts() : &RussianTexts();
@@ -309,6 +314,27 @@ void TestProtocolBlockCodec::resumedLineRoundTrips() {
     // Seconds past a minute are never written: such a line was edited.
     const QString edited = t.resumedLine.arg(seconds / 60).arg(seconds % 60 + 60);
     QCOMPARE(ProtocolBlockCodec::readResumedLine(t, edited), std::nullopt);
+}
+
+// Resumed lines among a task's answers are answers as any text there is: a file edited to hold
+// thousands of them is read in the time of its lines, not of their square.
+void TestProtocolBlockCodec::aLongRunOfResumedLinesCostsItsLength() {
+    const EngineTexts& t = RussianTexts().engine;
+    const QString pupil = u"Ли (9)"_s;
+    QStringList answers(ProtocolLinesCap, ProtocolBlockCodec::resumedLine(t, 61));
+    answers << u"x"_s;
+    const QStringList lines = QStringList{pupil} + Attempt(t, 1, u"Т"_s, answers, std::pair{1, 1}) +
+                              QStringList{ProtocolBlockCodec::summaryLine(
+                                              t, {pupil, u"2024-3-1 9:5"_s, u"PC"_s, 1, 1, 60}),
+                                          u" "_s};
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(lines);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(read);
+    QCOMPARE(read->resumptions, 0);
+    QCOMPARE(read->tasks.size(), 1);
+    QCOMPARE(read->tasks.first().answers, answers);
 }
 
 void TestProtocolBlockCodec::faultsAreNamed_data() {
