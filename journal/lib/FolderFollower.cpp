@@ -12,7 +12,8 @@ constexpr int SettleMs = 150;
 
 FolderFollower::FolderFollower(const QString& path, QObject* parent)
     : QObject(parent), m_folder(std::make_shared<ResultsFolder>(path)),
-      m_protocol(std::make_shared<ProtocolReader>(path)) {
+      m_protocol(std::make_shared<ProtocolReader>(path)),
+      m_checkpoints(std::make_shared<CheckpointLooks>()) {
     m_poll.setInterval(DefaultPollMs);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
@@ -50,11 +51,11 @@ void FolderFollower::startScan() {
     m_protocolResult = std::make_shared<ProtocolScan>();
     m_runningResult = std::make_shared<QList<RunningTest>>();
     m_thread = QThread::create([folder = m_folder, result = m_result, protocol = m_protocol,
-                                protocolResult = m_protocolResult, running = m_runningResult] {
+                                protocolResult = m_protocolResult, checkpoints = m_checkpoints,
+                                running = m_runningResult] {
         *result = folder->scan();
         *protocolResult = protocol->scan();
-        // A checkpoint is a few kilobytes: read again at each look, rather than tracked.
-        *running = RunningTests::scan(folder->path());
+        *running = RunningTests::scan(folder->path(), checkpoints.get());
     });
     connect(m_thread, &QThread::finished, this, &FolderFollower::scanFinished);
     m_thread->start();

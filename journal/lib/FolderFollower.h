@@ -49,6 +49,7 @@ private:
     std::shared_ptr<FolderScan> m_result;
     std::shared_ptr<ProtocolReader> m_protocol;
     std::shared_ptr<ProtocolScan> m_protocolResult;
+    std::shared_ptr<CheckpointLooks> m_checkpoints;
     std::shared_ptr<QList<RunningTest>> m_runningResult;
     QList<RunningTest> m_running; // as last told
     QFileSystemWatcher m_watcher;

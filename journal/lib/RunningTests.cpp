@@ -20,19 +20,17 @@ const QStringList& EditionCodes() {
     return codes;
 }
 
-// The test of one checkpoint; nothing for a finished test.
-std::optional<RunningTest> Read(const QString& folder, const QString& name) {
+qint64 Nanoseconds(const struct timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The test of one checkpoint whose lstat is `st`; nothing for a finished test.
+std::optional<RunningTest> Read(const QString& path, const QString& name, const struct stat& st) {
     RunningTest test;
     test.fileName = name;
     test.computer = name.chopped(CheckpointSuffix.size());
-    const QString path = folder + QLatin1Char('/') + name;
-    struct stat st {};
     // Decided from lstat first, so that nothing is opened that could not be a checkpoint; the
     // reader checks again on the open descriptor in case the file is swapped meanwhile.
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-        test.problem = RunningTest::Problem::Unreadable;
-        return test;
-    }
     if (S_ISLNK(st.st_mode)) {
         test.problem = RunningTest::Problem::Link;
         return test;
@@ -106,18 +104,45 @@ bool RunningTests::isRunningCheckpoint(const QString& name) {
            name.endsWith(CheckpointSuffix, Qt::CaseInsensitive);
 }
 
-QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStringList& names) {
+QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStringList& names,
+                                             CheckpointLooks* looks) {
     QList<RunningTest> tests;
+    CheckpointLooks now;
     for (const QString& name : names) {
         if (!isRunningCheckpoint(name))
             continue;
-        if (std::optional<RunningTest> test = Read(folder, name))
-            tests.append(std::move(*test));
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            // Gone since the folder was listed: the test has just ended.
+            continue;
+        }
+        CheckpointLooks::Look look;
+        look.device = st.st_dev;
+        look.inode = st.st_ino;
+        look.size = st.st_size;
+        look.modifiedNs = Nanoseconds(st.st_mtim);
+        look.changedNs = Nanoseconds(st.st_ctim);
+        const CheckpointLooks::Look* before = nullptr;
+        if (looks) {
+            const auto it = looks->byName.constFind(name);
+            if (it != looks->byName.cend())
+                before = &*it;
+        }
+        if (before && before->sameFileAs(look))
+            look.test = before->test;
+        else
+            look.test = Read(path, name, st);
+        if (look.test)
+            tests.append(*look.test);
+        now.byName.insert(name, std::move(look));
     }
+    if (looks)
+        *looks = std::move(now);
     return tests;
 }
 
-QList<RunningTest> RunningTests::scan(const QString& folder) {
+QList<RunningTest> RunningTests::scan(const QString& folder, CheckpointLooks* looks) {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return {};
@@ -128,7 +153,7 @@ QList<RunningTest> RunningTests::scan(const QString& folder) {
     }
     ::closedir(dir);
     names.sort();
-    return fromListing(folder, names);
+    return fromListing(folder, names, looks);
 }
 
 QString RunningTests::timeText(int seconds) {

@@ -3,9 +3,12 @@
 #include "TestCheckpoint.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // A test running now on one of the folder's computers, as its checkpoint tells: the program
 // rewrites the checkpoint every few seconds and after each answer, and deletes it when the test
@@ -35,6 +38,27 @@ struct RunningTest {
     bool operator==(const RunningTest&) const = default;
 };
 
+// What the last look found under each checkpoint's name, for a folder looked at every few
+// seconds: a checkpoint whose file is the same as then (identity, size and times) is not read
+// again. Thirty computers' checkpoints cost thirty lstat calls a look, not thirty files read.
+class CheckpointLooks {
+public:
+    struct Look {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        std::optional<RunningTest> test; // nothing for a finished test
+
+        bool sameFileAs(const Look& o) const {
+            return device == o.device && inode == o.inode && size == o.size &&
+                   modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+        }
+    };
+    QHash<QString, Look> byName;
+};
+
 class RunningTests {
     Q_DECLARE_TR_FUNCTIONS(RunningTests)
 public:
@@ -46,9 +70,12 @@ public:
     // of the names. A checkpoint of a finished test whose protocol is not saved yet is no
     // running test. Each file is read as anything in the folder is: never through a link,
     // never waiting on a FIFO, never beyond the size of a checkpoint.
-    static QList<RunningTest> fromListing(const QString& folder, const QStringList& names);
+    // With `looks`, only the checkpoints changed since the looks it holds are read, and it is
+    // left holding this look.
+    static QList<RunningTest> fromListing(const QString& folder, const QStringList& names,
+                                          CheckpointLooks* looks = nullptr);
     // The same, listing the folder itself; nothing when it cannot be listed.
-    static QList<RunningTest> scan(const QString& folder);
+    static QList<RunningTest> scan(const QString& folder, CheckpointLooks* looks = nullptr);
 
     // "5:07": the time left, in minutes and seconds.
     static QString timeText(int seconds);

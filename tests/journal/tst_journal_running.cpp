@@ -22,6 +22,7 @@ private slots:
     void listsTheTestsRunningNow();
     void neverFollowsOrWaits_data();
     void neverFollowsOrWaits();
+    void aLookAgainSeesEachChange();
     void saysEachTestInWords_data();
     void saysEachTestInWords();
 };
@@ -134,6 +135,33 @@ void TestJournalRunning::neverFollowsOrWaits() {
     const QList<RunningTest> tests = RunningTests::scan(folder.Path());
     QVERIFY(clock.elapsed() < 5000);
     QTEST(Listed(tests), "listed");
+}
+
+// Looked at again with what the last look found, the folder's tests are as a first look finds
+// them: a rewritten checkpoint read again, a deleted one gone, the looks kept of it too.
+void TestJournalRunning::aLookAgainSeesEachChange() {
+    QTemporaryDir dir;
+    FixtureCheckpoint first;
+    FixtureCheckpoint second;
+    second.pupil = u"Ли Вэй (9б)"_s;
+    QVERIFY(first.writeFor(dir.path(), u"PC1"_s));
+    QVERIFY(second.writeFor(dir.path(), u"PC2"_s));
+    CheckpointLooks looks;
+    QCOMPARE(Listed(RunningTests::scan(dir.path(), &looks)),
+             (QStringList{u"PC1|Иванов Иван|8a|ru|2|7|330|"_s, u"PC2|Ли Вэй|9б|ru|2|7|330|"_s}));
+
+    second.timeLeft = 320;
+    second.score = 9;
+    QVERIFY(second.writeFor(dir.path(), u"PC2"_s));
+    const QList<RunningTest> again = RunningTests::scan(dir.path(), &looks);
+    QCOMPARE(again, RunningTests::scan(dir.path()));
+    QCOMPARE(Listed(again),
+             (QStringList{u"PC1|Иванов Иван|8a|ru|2|7|330|"_s, u"PC2|Ли Вэй|9б|ru|2|9|320|"_s}));
+
+    QVERIFY(QFile::remove(dir.filePath(u"PC1"_s + Suffix)));
+    QCOMPARE(Listed(RunningTests::scan(dir.path(), &looks)),
+             QStringList{u"PC2|Ли Вэй|9б|ru|2|9|320|"_s});
+    QCOMPARE(looks.byName.keys(), QStringList{u"PC2"_s + Suffix});
 }
 
 void TestJournalRunning::saysEachTestInWords_data() {
