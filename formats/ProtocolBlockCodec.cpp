@@ -72,7 +72,12 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
             return std::nullopt;
         return ProtocolBlockCodec::readTaskHeading(t, lines[i]);
     };
-    const QStringView pupilLine = headingAt(1, k) ? QStringView(lines[0]) : QStringView();
+    // A test stopped before its first answer and continued begins with where it went on.
+    qsizetype first = 0;
+    while (first < k && ProtocolBlockCodec::readResumedLine(t, lines[first]))
+        ++first;
+    const QStringView pupilLine =
+        headingAt(first + 1, k) ? QStringView(lines[first]) : QStringView();
     const std::optional<ReadProtocolSummary> summary =
         ProtocolBlockCodec::readSummaryLine(t, lines[k], pupilLine);
     if (!summary)
@@ -85,7 +90,13 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     } else if (!b.stopped && k >= 0 && lines[k] == t.interruptedLine) {
         b.stopped = true;
         --k;
+    } else if (!b.stopped && k >= 0 && lines[k] == t.stoppedLine) {
+        b.stoppedByProgram = true;
+        --k;
     }
+    // The test went on after the last answer it kept, and then ended.
+    while (k >= 0 && b.addResumption(ProtocolBlockCodec::readResumedLine(t, lines[k])))
+        --k;
 
     // The attempts, up to the line that ends the test.
     const qsizetype end = k + 1;
@@ -96,9 +107,25 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     const auto attemptAt = [&](qsizetype i) {
         return headingAt(i, end) || pupilBeforeFirstSlot(i);
     };
+    // Where the test went on after a stop: before an attempt, the first one too. Where each run
+    // of resumed lines ends is found once, so that an edited file of thousands of them costs no
+    // more than its lines.
+    QList<qsizetype> resumedRunEnd(end + 1, end);
+    for (qsizetype j = end - 1; j >= 0; --j)
+        resumedRunEnd[j] =
+            ProtocolBlockCodec::readResumedLine(t, lines[j]) ? resumedRunEnd[j + 1] : j;
+    const auto resumedBeforeAttempt = [&](qsizetype i) {
+        const qsizetype runEnd = resumedRunEnd[i];
+        return runEnd > i && (runEnd == end || attemptAt(runEnd));
+    };
     bool lastScored = false;
     qsizetype i = 0;
     while (i < end) {
+        if (resumedBeforeAttempt(i)) {
+            while (i < end && b.addResumption(ProtocolBlockCodec::readResumedLine(t, lines[i])))
+                ++i;
+            continue;
+        }
         if (pupilBeforeFirstSlot(i))
             ++i;
         const std::optional<int> slot = headingAt(i, end);
@@ -111,7 +138,7 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
         i += 3;
         std::optional<std::pair<int, int>> points;
         while (i < end && !(points = ProtocolBlockCodec::readPointsLine(t, lines[i])) &&
-               !attemptAt(i))
+               !attemptAt(i) && !resumedBeforeAttempt(i))
             task.answers.append(lines[i++]);
         lastScored = points.has_value();
         if (points) {
@@ -155,6 +182,30 @@ QString ProtocolBlockCodec::taskHeading(const EngineTexts& edition, int slot) {
 QString ProtocolBlockCodec::resumedLine(const EngineTexts& edition, qint64 stoppedSeconds) {
     const qint64 seconds = std::max<qint64>(stoppedSeconds, 0);
     return edition.resumedLine.arg(seconds / 60).arg(seconds % 60);
+}
+
+std::optional<qint64> ProtocolBlockCodec::readResumedLine(const EngineTexts& edition,
+                                                          QStringView line) {
+    // The text holds %1 and %2 once each, in that order, as resumedLine fills them.
+    const QStringView text = edition.resumedLine;
+    const qsizetype minutesAt = text.indexOf(u"%1");
+    const qsizetype secondsAt = text.indexOf(u"%2");
+    if (minutesAt < 0 || secondsAt < minutesAt + 2)
+        return std::nullopt;
+    const QStringView before = text.left(minutesAt);
+    const QStringView between = text.sliced(minutesAt + 2, secondsAt - minutesAt - 2);
+    const QStringView after = text.sliced(secondsAt + 2);
+    if (line.size() < before.size() + after.size() || !line.startsWith(before) ||
+        !line.endsWith(after))
+        return std::nullopt;
+    RightCursor c(line.sliced(before.size(), line.size() - before.size() - after.size()));
+    const std::optional<int> seconds = c.takeNumber();
+    if (!seconds || *seconds >= 60 || !c.take(between))
+        return std::nullopt;
+    const std::optional<int> minutes = c.takeNumber();
+    if (!minutes || !c.rest().isEmpty())
+        return std::nullopt;
+    return qint64(*minutes) * 60 + *seconds;
 }
 
 QString ProtocolBlockCodec::pointsLine(const EngineTexts& edition, int earned, int worth) {

@@ -4,19 +4,26 @@
 // the journal. Both go through this one definition, so that what the program writes is exactly
 // what the journal accepts. A block, in the labels of the edition that wrote it:
 //   ------------------------------------------           the separator
+//   Тест был прерван и продолжен, перерыв <m> мин <s> с    where the test went on after a stop
 //   <pupil entry>                                       before each attempt of the first slot
 //   Задание <slot>
 //   <task text>
 //   Ответ
 //   <answer lines, one per option chosen or number typed>
 //   Балл: <earned> из <worth>                          missing when a typed number was refused
+//   Тест был прерван и продолжен, ...                  where the test went on after a stop
 //   ... further attempts ...
-//   Тест завершен досрочно... | Тест прерван по требованию...     when it ended so
+//   Тест завершен досрочно... | Тест прерван по требованию... |
+//   Тест прерван: программа была остановлена...       when it ended so
 //   <pupil entry> <Y-M-D H:M> <computer>. Оценка <g>. Баллы <s>. Время <t> секунд.
 //   Тест прерван по требованию...     when the time ran out while the pupil was asked to stop
 //   " "                                                 the closing line, one blank
 // A refused number leaves its attempt without a points line, and the pupil answers the same
-// task again from its heading on.
+// task again from its heading on. The program may be stopped at any moment of a test: where the
+// test went on, one resumed line is written for each stop, so such lines stand between attempts,
+// before the first, or before the lines that end the test, one or more of them. A test the
+// program was stopped in and that was not continued ends with the stopped line, as a test the
+// pupil stopped ends with the interrupted line.
 
 #include "EditionTexts.h"
 
@@ -64,8 +71,23 @@ struct ReadProtocolBlock {
     ReadProtocolSummary summary;
     bool stopped = false;    // the pupil chose to stop the test
     bool endedEarly = false; // the grade could no longer change
+    // The program was stopped during the test, and the test was not continued.
+    bool stoppedByProgram = false;
     QList<ReadProtocolTask> tasks;
     int refusedAttempts = 0; // attempts left without points by a number that was refused
+    // Each time the program was stopped during the test and the test went on, and the time it
+    // stood stopped in all.
+    int resumptions = 0;
+    qint64 stoppedSeconds = 0;
+
+    // Counts a resumed line read back; false, counting nothing, for any other line.
+    bool addResumption(std::optional<qint64> seconds) {
+        if (!seconds)
+            return false;
+        ++resumptions;
+        stoppedSeconds += *seconds;
+        return true;
+    }
 };
 
 class ProtocolBlockCodec {
@@ -93,6 +115,8 @@ public:
     // Where a test went on after the program had been stopped: how long it was stopped, in whole
     // minutes and seconds (a clock set back counts as no time).
     static QString resumedLine(const EngineTexts& edition, qint64 stoppedSeconds);
+    // The seconds a resumed line tells.
+    static std::optional<qint64> readResumedLine(const EngineTexts& edition, QStringView line);
 
     static std::optional<int> readTaskHeading(const EngineTexts& edition, QStringView line);
     // Earned and worth.

@@ -175,9 +175,16 @@ JournalWindow::JournalWindow(const QString& folder, QWidget* parent)
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
+    m_running = PlainLabel();
+    m_running->setObjectName(QStringLiteral("runningTests"));
+    m_running->setWordWrap(true);
+    m_running->setAccessibleName(tr("Tests running now"));
+    m_running->hide();
+
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(filters);
+    layout->addWidget(m_running);
     layout->addWidget(split, 1);
     setCentralWidget(central);
 
@@ -236,12 +243,14 @@ void JournalWindow::openFolder(const QString& folder) {
     m_strayLines.clear();
     m_strayCount = 0;
     m_skipped.clear();
+    applyRunning({});
     refillChoices();
     shownChanged();
     m_follower = std::make_unique<FolderFollower>(folder);
     connect(m_follower.get(), &FolderFollower::scanned, this, &JournalWindow::applyScan);
     connect(m_follower.get(), &FolderFollower::protocolScanned, this,
             &JournalWindow::applyProtocol);
+    connect(m_follower.get(), &FolderFollower::runningScanned, this, &JournalWindow::applyRunning);
     m_follower->start();
 }
 
@@ -309,14 +318,16 @@ void JournalWindow::applyProtocol(const ProtocolScan& scan) {
     shownChanged();
 }
 
-// The results as read, each marked as its protocol block tells how the test ended.
+void JournalWindow::applyRunning(const QList<RunningTest>& tests) {
+    const QString line = RunningTests::line(tests);
+    m_running->setText(line);
+    m_running->setAccessibleDescription(line);
+    m_running->setVisible(!tests.isEmpty());
+}
+
+// The results as read, each marked as its protocol block tells how the test went.
 QList<ResultRecord> JournalWindow::markedFromProtocol() const {
-    QList<ResultRecord> marked = m_results;
-    for (ResultRecord& r : marked) {
-        const ProtocolBlock* block = m_protocol.blockFor(r);
-        r.interrupted = block && block->stopped;
-    }
-    return marked;
+    return m_protocol.marked(m_results);
 }
 
 // The protocol file itself when it could not be read, beside the results files left out.

@@ -25,8 +25,9 @@ class QTabWidget;
 class QTableView;
 
 // The journal's window: the results of the folder in a table that follows the folder, with the
-// class, date and name filters, the choice of which attempt of a pupil's day counts, the grade
-// chart of what the table shows, the counts, and the stray lines a click away.
+// class, date and name filters, the choice of which attempt of a pupil's day counts, the tests
+// running now on the folder's computers, the grade chart of what the table shows, the counts,
+// and the stray lines a click away.
 class JournalWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,6 +62,7 @@ private:
     void buildMenus();
     void applyScan(const FolderScan& scan);
     void applyProtocol(const ProtocolScan& scan);
+    void applyRunning(const QList<RunningTest>& tests);
     QList<ResultRecord> markedFromProtocol() const;
     QList<SkippedFile> skippedFiles() const;
     void refillChoices();
@@ -96,6 +98,7 @@ private:
     QComboBox* m_counted = nullptr; // which attempt of a pupil's day counts
     GradeChart* m_chart = nullptr;
     QLabel* m_count = nullptr;
+    QLabel* m_running = nullptr; // the tests running now, hidden while there are none
     ElidedLabel* m_folderState = nullptr;
     QPushButton* m_strays = nullptr;
     QList<StrayLine> m_strayLines;

@@ -6,8 +6,12 @@ QString AttemptText::cell(const AttemptMarks& marks) {
     QStringList parts;
     if (marks.repeated())
         parts.append(tr("%1 of %2").arg(marks.number).arg(marks.ofDay));
+    if (marks.resumed)
+        parts.append(tr("resumed after a stop"));
     if (marks.interrupted)
         parts.append(tr("interrupted"));
+    if (marks.endedByStop)
+        parts.append(tr("ended by a stop"));
     if (!marks.counted)
         parts.append(tr("not counted"));
     return parts.join(QStringLiteral(", "));
@@ -32,8 +36,13 @@ QString AttemptText::why(const AttemptMarks& marks, CountedAttempt counted) {
             sentences.append(tr("It does not count in the chart and the mean grade: only the "
                                 "day's last attempt counts."));
     }
+    if (marks.resumed)
+        sentences.append(tr("The program was stopped during the test, and the test went on "
+                            "where it stood."));
     if (marks.interrupted)
-        sentences.append(tr("The test was interrupted: the pupil ended it early, or the program "
-                            "was stopped."));
+        sentences.append(tr("The test was interrupted: the pupil ended it early."));
+    if (marks.endedByStop)
+        sentences.append(tr("The test ended when the program was stopped: it was not "
+                            "continued."));
     return sentences.join(QLatin1Char(' '));
 }

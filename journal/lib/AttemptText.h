@@ -9,8 +9,8 @@
 class AttemptText {
     Q_DECLARE_TR_FUNCTIONS(AttemptText)
 public:
-    // "2 of 3", with "interrupted" and "not counted" after it where they apply; empty for a
-    // day's only test that ran its course.
+    // "2 of 3", with "resumed after a stop", "interrupted", "ended by a stop" and "not counted"
+    // after it where they apply; empty for a day's only test that ran its course unbroken.
     static QString cell(const AttemptMarks& marks);
 
     // Why the cell says what it says, in sentences for a tooltip and a screen reader; empty

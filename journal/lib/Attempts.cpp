@@ -100,6 +100,8 @@ QList<AttemptMarks> mark(const QList<const ResultRecord*>& records, CountedAttem
             m.counted = *it == chosen;
             m.interrupted = records.at(*it)->interrupted;
             m.mayBeCutShort = records.at(*it)->mayBeCutShort;
+            m.endedByStop = records.at(*it)->endedByStop;
+            m.resumed = records.at(*it)->resumed;
         }
     }
     return marks;
@@ -121,8 +123,8 @@ int pupilCount(const QList<const ResultRecord*>& records) {
 }
 
 bool lessThan(const AttemptMarks& a, const AttemptMarks& b) {
-    return std::tuple(a.ofDay, a.number, a.interrupted, !a.counted) <
-           std::tuple(b.ofDay, b.number, b.interrupted, !b.counted);
+    return std::tuple(a.ofDay, a.number, !a.ranItsCourse(), !a.counted) <
+           std::tuple(b.ofDay, b.number, !b.ranItsCourse(), !b.counted);
 }
 
 } // namespace Attempts

@@ -20,8 +20,12 @@ struct AttemptMarks {
     bool counted = true;
     bool interrupted = false;
     bool mayBeCutShort = false;
+    bool endedByStop = false; // the program was stopped and the test was not continued
+    bool resumed = false;     // the test went on after a stop of the program
 
     bool repeated() const { return ofDay > 1; }
+    // Whether the test ran to its end: not stopped by the pupil nor by a stop of the program.
+    bool ranItsCourse() const { return !interrupted && !endedByStop; }
 
     bool operator==(const AttemptMarks&) const = default;
 };
@@ -38,8 +42,8 @@ QList<AttemptMarks> mark(const QList<ResultRecord>& records, CountedAttempt coun
 int pupilCount(const QList<const ResultRecord*>& records);
 
 // Orders the table's attempt column: single tests first, then the days with two attempts, and so
-// on, each day's attempts in their order; an interrupted one after a whole one, a counted one
-// before one that is not.
+// on, each day's attempts in their order; one that did not run its course after a whole one, a
+// counted one before one that is not.
 bool lessThan(const AttemptMarks& a, const AttemptMarks& b);
 
 } // namespace Attempts

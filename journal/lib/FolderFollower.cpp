@@ -12,7 +12,8 @@ constexpr int SettleMs = 150;
 
 FolderFollower::FolderFollower(const QString& path, QObject* parent)
     : QObject(parent), m_folder(std::make_shared<ResultsFolder>(path)),
-      m_protocol(std::make_shared<ProtocolReader>(path)) {
+      m_protocol(std::make_shared<ProtocolReader>(path)),
+      m_checkpoints(std::make_shared<CheckpointLooks>()) {
     m_poll.setInterval(DefaultPollMs);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
@@ -48,10 +49,13 @@ void FolderFollower::startScan() {
     m_pending = false;
     m_result = std::make_shared<FolderScan>();
     m_protocolResult = std::make_shared<ProtocolScan>();
+    m_runningResult = std::make_shared<QList<RunningTest>>();
     m_thread = QThread::create([folder = m_folder, result = m_result, protocol = m_protocol,
-                                protocolResult = m_protocolResult] {
+                                protocolResult = m_protocolResult, checkpoints = m_checkpoints,
+                                running = m_runningResult] {
         *result = folder->scan();
         *protocolResult = protocol->scan();
+        *running = RunningTests::scan(folder->path(), checkpoints.get());
     });
     connect(m_thread, &QThread::finished, this, &FolderFollower::scanFinished);
     m_thread->start();
@@ -62,6 +66,7 @@ void FolderFollower::scanFinished() {
     m_thread = nullptr;
     const std::shared_ptr<FolderScan> result = std::move(m_result);
     const std::shared_ptr<ProtocolScan> protocol = std::move(m_protocolResult);
+    const std::shared_ptr<QList<RunningTest>> running = std::move(m_runningResult);
     const bool first = std::exchange(m_first, false);
     if (result->changed || first) {
         if (result->readable && !m_watcher.directories().contains(m_folder->path()))
@@ -78,6 +83,11 @@ void FolderFollower::scanFinished() {
         if (protocol->present)
             m_watcher.addPath(m_folder->path() + QLatin1Char('/') + ProtocolReader::fileName());
         emit protocolScanned(*protocol);
+    }
+    // A folder that cannot be listed keeps the tests last seen, as it keeps its results.
+    if (first || (result->readable && *running != m_running)) {
+        m_running = *running;
+        emit runningScanned(m_running);
     }
     if (m_pending)
         startScan();

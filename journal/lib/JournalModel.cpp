@@ -17,11 +17,13 @@ void SortByLine(QList<const ResultRecord*>& list) {
         std::sort(list.begin(), list.end(), byLine);
 }
 
-// The same result, now known to have been interrupted or not: the protocol that says so may be
-// read after the results line.
-bool OnlyNowInterrupted(const ResultRecord& before, const ResultRecord& now) {
+// The same result, now marked as its protocol block tells how the test went: the protocol that
+// says so may be read after the results line.
+bool OnlyNowMarked(const ResultRecord& before, const ResultRecord& now) {
     ResultRecord marked = before;
     marked.interrupted = now.interrupted;
+    marked.endedByStop = now.endedByStop;
+    marked.resumed = now.resumed;
     return marked == now;
 }
 
@@ -88,8 +90,8 @@ void JournalModel::remark(const QList<ResultRecord>& added, QList<int> changed) 
 
 // Whether every computer's known results are the first of its new results, that is, the files
 // were only appended to; the results beyond them are then the added ones. A known result that
-// may have been cut short may read otherwise now that its line is whole, and one may be found
-// interrupted after it was shown.
+// may have been cut short may read otherwise now that its line is whole, and one may gain the
+// marks of its protocol block after it was shown.
 bool JournalModel::onlyGrows(const QList<ResultRecord>& records, Growth* growth) const {
     if (records.size() < m_records.size())
         return false;
@@ -113,7 +115,7 @@ bool JournalModel::onlyGrows(const QList<ResultRecord>& records, Growth* growth)
         for (qsizetype i = 0; i < before.size(); ++i) {
             if (*before[i] == *list[i])
                 continue;
-            if (!(before[i]->mayBeCutShort || OnlyNowInterrupted(*before[i], *list[i])) ||
+            if (!(before[i]->mayBeCutShort || OnlyNowMarked(*before[i], *list[i])) ||
                 before[i]->line != list[i]->line)
                 return false;
             growth->completed.append({int(before[i] - m_records.constData()), *list[i]});

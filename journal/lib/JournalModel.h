@@ -13,8 +13,9 @@
 // is changed in its place, so the view keeps its place, its sorting and its selection while a
 // lesson goes on; anything else starts the table afresh. A result that may be cut short shows
 // its grade with a question mark and says why in its tooltip. Every result is a row, a pupil's
-// retakes of a day too: the attempt column numbers them, marks the interrupted ones and the ones
-// that do not count under the teacher's choice, and says why in the tooltip.
+// retakes of a day too: the attempt column numbers them, marks the ones interrupted, ended by a
+// stop of the program or gone on after one, and the ones that do not count under the teacher's
+// choice, and says why in the tooltip.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:

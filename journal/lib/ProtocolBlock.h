@@ -32,6 +32,13 @@ struct ProtocolBlock {
     bool stopped = false;
     // The test ended before its last task because the grade could no longer change.
     bool endedEarly = false;
+    // The program was stopped during the test (a crash, a power cut) and the test was not
+    // continued: it ended there.
+    bool stoppedByProgram = false;
+    // How often the test went on after the program had been stopped, and the time it stood
+    // stopped in all.
+    int resumptions = 0;
+    qint64 stoppedSeconds = 0;
     // In the order answered. An attempt whose typed number was refused is no task: the pupil
     // answered that task again.
     QList<ProtocolTask> tasks;

@@ -46,6 +46,9 @@ ProtocolBlock BlockOf(const ReadProtocolBlock& read, int line) {
     b.edition = read.edition->editionCode;
     b.stopped = read.stopped;
     b.endedEarly = read.endedEarly;
+    b.stoppedByProgram = read.stoppedByProgram;
+    b.resumptions = read.resumptions;
+    b.stoppedSeconds = read.stoppedSeconds;
     b.tasks.reserve(read.tasks.size());
     for (const ReadProtocolTask& t : read.tasks)
         b.tasks.append({TaskKinds::classify(*read.edition, t.text), t.points, t.worth});
@@ -98,6 +101,16 @@ const ProtocolBlock* ProtocolScan::blockFor(const ResultRecord& record) const {
     const auto it =
         m_index.constFind(MatchKey(record.computer, record.pupil, record.className, record.when));
     return it == m_index.cend() ? nullptr : &blocks.at(*it);
+}
+
+QList<ResultRecord> ProtocolScan::marked(QList<ResultRecord> records) const {
+    for (ResultRecord& r : records) {
+        const ProtocolBlock* block = blockFor(r);
+        r.interrupted = block && block->stopped;
+        r.endedByStop = block && block->stoppedByProgram;
+        r.resumed = block && block->resumptions > 0;
+    }
+    return records;
 }
 
 ProtocolScan ProtocolScan::parse(QByteArrayView bytes) {

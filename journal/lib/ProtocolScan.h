@@ -33,6 +33,10 @@ public:
     // on one computer, the first such block is given for both. The block is one of this scan's
     // own, valid while the scan lives; a lookup costs one hash, so a table may ask for each row.
     const ProtocolBlock* blockFor(const ResultRecord& record) const;
+    // The results, each marked as its block tells how its test went: stopped by the pupil,
+    // ended by a stop of the program, or gone on after one. A result without a block has none
+    // of these marks.
+    QList<ResultRecord> marked(QList<ResultRecord> records) const;
 
     // The whole file at once; the reader itself builds it line by line.
     static ProtocolScan parse(QByteArrayView bytes);

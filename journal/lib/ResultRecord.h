@@ -18,9 +18,14 @@ struct ResultRecord {
     // The file's last line, with no line end after it: a line cut short, say from "оценка:10"
     // to "оценка:1", reads as a results line too, and so does a hand edit.
     bool mayBeCutShort = false;
-    // The test did not run its course: the pupil stopped it early, or the program was stopped.
-    // Its line is written all the same, so it is an attempt like any other, only marked.
+    // The test did not run its course: the pupil stopped it early (interrupted), or the program
+    // was stopped and the test was not continued (endedByStop). Its line is written all the
+    // same, so it is an attempt like any other, only marked. These and `resumed` come from the
+    // test's protocol block, not from the results line.
     bool interrupted = false;
+    bool endedByStop = false;
+    // The program was stopped during the test, and the test went on where it stood.
+    bool resumed = false;
 
     bool operator==(const ResultRecord&) const = default;
 };

@@ -1,10 +1,12 @@
 // The protocol block as the program writes it and the journal reads it back: every line the
 // engine builds round-trips in both editions, a block's summary names the same pupil, class
-// and minute as the results line of the same test, and what is no block says why not.
+// and minute as the results line of the same test, the lines of a test the program was stopped
+// in are read wherever the engine writes them, and what is no block says why not.
 
 #include "ProtocolBlockCodec.h"
 #include "ResultsLineCodec.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,11 +20,19 @@ private slots:
     void taskLinesRoundTrip();
     void blocksRoundTrip_data();
     void blocksRoundTrip();
+    void stopsOfTheProgramAreRead_data();
+    void stopsOfTheProgramAreRead();
+    void resumedLineRoundTrips_data();
+    void resumedLineRoundTrips();
+    void aLongRunOfResumedLinesCostsItsLength();
     void faultsAreNamed_data();
     void faultsAreNamed();
 };
 
 namespace {
+
+// As many lines as the journal keeps of one block.
+constexpr qsizetype ProtocolLinesCap = 20000;
 
 const EditionTexts* Edition(const QString& code) {
     return code == u"be"_s ? &BelarusianTexts() : &RussianTexts();
@@ -193,6 +203,140 @@ void TestProtocolBlockCodec::blocksRoundTrip() {
     QCOMPARE(read->tasks.at(2).worth, 3);
 }
 
+void TestProtocolBlockCodec::stopsOfTheProgramAreRead_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("resumptions");
+    QTest::addColumn<qint64>("stoppedSeconds");
+    QTest::addColumn<bool>("stoppedByProgram");
+    QTest::addColumn<QString>("ended"); // "", "early" or "pupil"
+
+    const QString pupil = u"Ли Вэй (9б)"_s;
+    for (const QString& edition : {u"ru"_s, u"be"_s}) {
+        const EngineTexts& t = Edition(edition)->engine;
+        const auto resumed = [&t](qint64 s) { return ProtocolBlockCodec::resumedLine(t, s); };
+        const QString summary =
+            ProtocolBlockCodec::summaryLine(t, {pupil, u"2025-1-20 10:4"_s, u"PC-3"_s, 4, 5, 410});
+        const QStringList first =
+            QStringList{pupil} + Attempt(t, 1, u"Первое"_s, {u"Да"_s}, std::pair{2, 2});
+        const QStringList second = Attempt(t, 2, u"Второе"_s, {u"7"_s}, std::pair{3, 3});
+        const QStringList refused = Attempt(t, 2, u"Второе"_s, {u"семь"_s}, std::nullopt);
+        const auto row = [&edition](const char* place) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(edition), place) << edition;
+        };
+
+        row("no stop") << first + second + QStringList{summary} << 2 << 0 << 0 << qint64(0) << false
+                       << u""_s;
+        row("went on before the first answer")
+            << QStringList{resumed(75)} + first + QStringList{summary} << 1 << 0 << 1 << qint64(75)
+            << false << u""_s;
+        row("went on between two attempts of the first slot")
+            << first + QStringList{resumed(30)} + first + second + QStringList{summary} << 3 << 0
+            << 1 << qint64(30) << false << u""_s;
+        row("went on after a refused number")
+            << first + refused + QStringList{resumed(3600)} + second + QStringList{summary} << 2
+            << 1 << 1 << qint64(3600) << false << u""_s;
+        row("went on twice in a row")
+            << first + QStringList{resumed(10), resumed(20)} + second + QStringList{summary} << 2
+            << 0 << 2 << qint64(30) << false << u""_s;
+        row("went on, with the clock set back")
+            << first + QStringList{resumed(-40)} + second + QStringList{summary} << 2 << 0 << 1
+            << qint64(0) << false << u""_s;
+        row("went on, then the grade could no longer change")
+            << first + second + QStringList{resumed(5), t.earlyEndLine, summary} << 2 << 0 << 1
+            << qint64(5) << false << u"early"_s;
+        row("went on, then the pupil stopped")
+            << first + QStringList{resumed(61), t.interruptedLine, summary} << 1 << 0 << 1
+            << qint64(61) << false << u"pupil"_s;
+        row("went on after a refused number, then the time ran out")
+            << first + refused + QStringList{resumed(8), summary} << 1 << 1 << 1 << qint64(8)
+            << false << u""_s;
+        row("stopped and not continued") << first + QStringList{t.stoppedLine, summary} << 1 << 0
+                                         << 0 << qint64(0) << true << u""_s;
+        row("stopped after a refused number")
+            << first + refused + QStringList{t.stoppedLine, summary} << 1 << 1 << 0 << qint64(0)
+            << true << u""_s;
+        row("went on, then stopped and not continued")
+            << QStringList{resumed(12)} + first + QStringList{resumed(100), t.stoppedLine, summary}
+            << 1 << 0 << 2 << qint64(112) << true << u""_s;
+        row("stopped before any answer")
+            << QStringList{t.stoppedLine, summary} << 0 << 0 << 0 << qint64(0) << true << u""_s;
+    }
+}
+
+void TestProtocolBlockCodec::stopsOfTheProgramAreRead() {
+    QFETCH(QString, edition);
+    QFETCH(QStringList, lines);
+    QFETCH(int, tasks);
+    QFETCH(int, refused);
+    QFETCH(int, resumptions);
+    QFETCH(qint64, stoppedSeconds);
+    QFETCH(bool, stoppedByProgram);
+    QFETCH(QString, ended);
+    const EditionTexts& e = *Edition(edition);
+    QStringList block = ProtocolBlockCodec::frame(e.results.separator, lines);
+    block.removeFirst();
+    ProtocolBlockCodec::Fault fault{};
+    qsizetype at = -1;
+    const std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(block, &fault, &at);
+    QVERIFY2(read, qPrintable(u"fault %1 at line %2"_s.arg(int(fault)).arg(at)));
+    QCOMPARE(read->edition, &e);
+    QCOMPARE(read->summary.pupilName, u"Ли Вэй"_s);
+    QCOMPARE(read->summary.fields.score, 5);
+    QCOMPARE(read->tasks.size(), tasks);
+    QCOMPARE(read->refusedAttempts, refused);
+    QCOMPARE(read->resumptions, resumptions);
+    QCOMPARE(read->stoppedSeconds, stoppedSeconds);
+    QCOMPARE(read->stoppedByProgram, stoppedByProgram);
+    QCOMPARE(read->endedEarly, ended == u"early"_s);
+    QCOMPARE(read->stopped, ended == u"pupil"_s);
+}
+
+void TestProtocolBlockCodec::resumedLineRoundTrips_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<qint64>("seconds");
+    for (const QString& edition : {u"ru"_s, u"be"_s}) {
+        for (const qint64 seconds : {qint64(0), qint64(59), qint64(60), qint64(3 * 3600 + 7)})
+            QTest::addRow("%s, %lld s", qPrintable(edition), seconds) << edition << seconds;
+    }
+}
+
+void TestProtocolBlockCodec::resumedLineRoundTrips() {
+    QFETCH(QString, edition);
+    QFETCH(qint64, seconds);
+    const EngineTexts& t = Edition(edition)->engine;
+    const EngineTexts& other = Edition(edition == u"ru"_s ? u"be"_s : u"ru"_s)->engine;
+    const QString line = ProtocolBlockCodec::resumedLine(t, seconds);
+    QCOMPARE(ProtocolBlockCodec::readResumedLine(t, line), std::optional<qint64>(seconds));
+    QCOMPARE(ProtocolBlockCodec::readResumedLine(other, line), std::nullopt);
+    // Seconds past a minute are never written: such a line was edited.
+    const QString edited = t.resumedLine.arg(seconds / 60).arg(seconds % 60 + 60);
+    QCOMPARE(ProtocolBlockCodec::readResumedLine(t, edited), std::nullopt);
+}
+
+// Resumed lines among a task's answers are answers as any text there is: a file edited to hold
+// thousands of them is read in the time of its lines, not of their square.
+void TestProtocolBlockCodec::aLongRunOfResumedLinesCostsItsLength() {
+    const EngineTexts& t = RussianTexts().engine;
+    const QString pupil = u"Ли (9)"_s;
+    QStringList answers(ProtocolLinesCap, ProtocolBlockCodec::resumedLine(t, 61));
+    answers << u"x"_s;
+    const QStringList lines = QStringList{pupil} + Attempt(t, 1, u"Т"_s, answers, std::pair{1, 1}) +
+                              QStringList{ProtocolBlockCodec::summaryLine(
+                                              t, {pupil, u"2024-3-1 9:5"_s, u"PC"_s, 1, 1, 60}),
+                                          u" "_s};
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(lines);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(read);
+    QCOMPARE(read->resumptions, 0);
+    QCOMPARE(read->tasks.size(), 1);
+    QCOMPARE(read->tasks.first().answers, answers);
+}
+
 void TestProtocolBlockCodec::faultsAreNamed_data() {
     using Fault = ProtocolBlockCodec::Fault;
     QTest::addColumn<QStringList>("lines");
@@ -244,6 +388,31 @@ void TestProtocolBlockCodec::faultsAreNamed_data() {
                                   be, {pupil, u"2024-3-1 9:5"_s, u"PC"_s, 1, 1, 60}),
                               u" "_s}
         << Fault::UnexpectedLine << qsizetype(0);
+    const QString resumed = ProtocolBlockCodec::resumedLine(ru, 90);
+    QTest::newRow("a resumed line between the pupil's line and its heading")
+        << QStringList{pupil, resumed} + task.mid(1) + QStringList{summary, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(0);
+    QTest::newRow("a resumed line after the summary")
+        << task + QStringList{summary, resumed, u" "_s} << Fault::NoSummary << qsizetype(7);
+    QTest::newRow("the stopped line after the summary")
+        << task + QStringList{summary, ru.stoppedLine, u" "_s} << Fault::NoSummary << qsizetype(7);
+    QTest::newRow("stopped by the program and by the pupil")
+        << task + QStringList{ru.stoppedLine, summary, ru.interruptedLine, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(6);
+    QTest::newRow("early end after a refused number and a resumed line")
+        << task + Attempt(ru, 2, u"Т"_s, {}, std::nullopt) +
+               QStringList{resumed, ru.earlyEndLine, summary, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(9);
+    QTest::newRow("a resumed line of 75 seconds")
+        << QStringList{ru.resumedLine.arg(0).arg(75)} + task + QStringList{summary, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(0);
+    QTest::newRow("a Belarusian resumed line among Russian tasks")
+        << QStringList{ProtocolBlockCodec::resumedLine(be, 90)} + task +
+               QStringList{summary, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(0);
+    QTest::newRow("a line added by hand after a resumed line")
+        << task + QStringList{resumed, u"молодец!"_s, summary, u" "_s} << Fault::UnexpectedLine
+        << qsizetype(6);
     QTest::newRow("binary") << QStringList{u"\u0001\u0000PK\u0003"_s, u" "_s} << Fault::NoSummary
                             << qsizetype(0);
 }

@@ -49,6 +49,10 @@ struct FixtureBlock {
     int seconds = 300;
     bool stopped = false;
     bool endedEarly = false;
+    bool stoppedByProgram = false; // and not continued
+    // Each a stop of the program the test went on after, in seconds: written before the last
+    // task, or before the end when there is none.
+    QList<qint64> resumedStops;
 
     int score() const {
         int s = 0;
@@ -61,7 +65,13 @@ struct FixtureBlock {
     QStringList lines() const {
         const EngineTexts& t = edition->engine;
         QStringList out{edition->results.separator};
+        const auto addResumed = [&] {
+            for (const qint64 stop : resumedStops)
+                out << ProtocolBlockCodec::resumedLine(t, stop);
+        };
         for (const FixtureTask& task : tasks) {
+            if (&task == &tasks.last())
+                addResumed();
             for (int attempt = task.refusedFirst ? 0 : 1; attempt < 2; ++attempt) {
                 out << pupil << ProtocolBlockCodec::taskHeading(t, 1)
                     << FixtureTaskText(*edition, task.kind) << t.answerHeading;
@@ -70,10 +80,14 @@ struct FixtureBlock {
                         << ProtocolBlockCodec::pointsLine(t, task.points, task.worth);
             }
         }
+        if (tasks.isEmpty())
+            addResumed();
         if (endedEarly)
             out << t.earlyEndLine;
         if (stopped)
             out << t.interruptedLine;
+        if (stoppedByProgram)
+            out << t.stoppedLine;
         out << ProtocolBlockCodec::summaryLine(
             t, {pupil, dateTime, computer, grade, score(), seconds});
         out << ProtocolBlockCodec::closingLine();

@@ -163,6 +163,14 @@ void TestJournalAttempts::marksInterruptedTests() {
     lesson[2].interrupted = true;
     const QList<AttemptMarks> last = Attempts::mark(lesson, CountedAttempt::Last);
     QVERIFY(last[2].interrupted && last[2].counted);
+    // A stop of the program marks its run as its own, beside the pupil's marks.
+    lesson[1].endedByStop = true;
+    lesson[3].resumed = true;
+    const QList<AttemptMarks> stops = Attempts::mark(lesson, CountedAttempt::Last);
+    QVERIFY(stops[1].endedByStop && !stops[1].interrupted && !stops[1].resumed);
+    QVERIFY(stops[3].resumed && !stops[3].endedByStop && !stops[3].interrupted);
+    QVERIFY(!stops[0].resumed && !stops[0].endedByStop);
+    QVERIFY(!stops[1].ranItsCourse() && stops[3].ranItsCourse());
 }
 
 void TestJournalAttempts::saysTheMarksInWords_data() {
@@ -186,10 +194,30 @@ void TestJournalAttempts::saysTheMarksInWords_data() {
         << u"1 of 2, interrupted, not counted"_s
         << u"Attempt 1 of 2 by this pupil on this day. It does not count in the chart and the "
            u"mean grade: only the day's last attempt counts. The test was interrupted: the "
-           u"pupil ended it early, or the program was stopped."_s;
+           u"pupil ended it early."_s;
     QTest::newRow("the only test, interrupted")
         << AttemptMarks{1, 1, true, true, false} << CountedAttempt::Last << u"interrupted"_s
-        << u"The test was interrupted: the pupil ended it early, or the program was stopped."_s;
+        << u"The test was interrupted: the pupil ended it early."_s;
+    AttemptMarks resumed;
+    resumed.resumed = true;
+    QTest::newRow("the only test, gone on after a stop")
+        << resumed << CountedAttempt::Best << u"resumed after a stop"_s
+        << u"The program was stopped during the test, and the test went on where it stood."_s;
+    AttemptMarks ended{2, 2, false, false, false};
+    ended.endedByStop = true;
+    QTest::newRow("ended by a stop, not the best")
+        << ended << CountedAttempt::Best << u"2 of 2, ended by a stop, not counted"_s
+        << u"Attempt 2 of 2 by this pupil on this day. It does not count in the chart and the "
+           u"mean grade: another attempt of the day is better, or as good and later. The test "
+           u"ended when the program was stopped: it was not continued."_s;
+    ended.resumed = true;
+    ended.counted = true;
+    QTest::newRow("gone on after a stop, then ended by another")
+        << ended << CountedAttempt::Last << u"2 of 2, resumed after a stop, ended by a stop"_s
+        << u"Attempt 2 of 2 by this pupil on this day. It counts in the chart and the mean "
+           u"grade: it is the day's last attempt. The program was stopped during the test, and "
+           u"the test went on where it stood. The test ended when the program was stopped: it "
+           u"was not continued."_s;
 }
 
 // The cell names the attempt and its marks in a few words; the tooltip says why in sentences.

@@ -1,6 +1,8 @@
-// The journal follows its folder during a lesson: new lines and new computers appear by
-// themselves, from the file system's notices or, where a network folder sends none, the poll.
+// The journal follows its folder during a lesson: new lines, new computers and the tests running
+// now appear by themselves, from the file system's notices or, where a network folder sends
+// none, the poll.
 
+#include "CheckpointFixture.h"
 #include "FolderFollower.h"
 #include "JournalFixture.h"
 #include "ProtocolFixture.h"
@@ -23,6 +25,8 @@ private slots:
     void picksUpChanges();
     void followsTheProtocol_data();
     void followsTheProtocol();
+    void followsTheTestsRunningNow_data();
+    void followsTheTestsRunningNow();
 };
 
 void TestJournalFollower::picksUpChanges_data() {
@@ -90,6 +94,51 @@ void TestJournalFollower::followsTheProtocol() {
     QTRY_COMPARE(last.blocks.size(), presentAtStart ? 2 : 1);
     QCOMPARE(last.blocks.last().pupil, u"Иванова А."_s);
     QVERIFY(last.blocks.last().stopped);
+}
+
+void TestJournalFollower::followsTheTestsRunningNow_data() {
+    QTest::addColumn<int>("pollMs");
+    QTest::newRow("notice") << Hour;
+    QTest::newRow("poll") << 100;
+}
+
+// A test begins, its checkpoint is rewritten as the time runs and after each answer, and it is
+// deleted when the test ends: each is told, and a look that finds the same tests tells nothing.
+void TestJournalFollower::followsTheTestsRunningNow() {
+    QTemporaryDir dir;
+    QVERIFY(WriteLines(dir.filePath(u"PC1"_s), {First}));
+    FolderFollower follower(dir.path());
+    QFETCH(int, pollMs);
+    follower.setPollInterval(pollMs);
+    QList<QList<RunningTest>> told;
+    connect(&follower, &FolderFollower::runningScanned, this,
+            [&](const QList<RunningTest>& tests) { told.append(tests); });
+    follower.start();
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.last(), QList<RunningTest>{});
+
+    FixtureCheckpoint running;
+    running.timeLeft = 330;
+    QVERIFY(running.writeFor(dir.path(), u"PC2"_s));
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.last().size(), 1);
+    QCOMPARE(told.last().first().computer, u"PC2"_s);
+    QCOMPARE(told.last().first().secondsLeft, 330);
+
+    running.timeLeft = 320;
+    running.taskNo = 3;
+    QVERIFY(running.writeFor(dir.path(), u"PC2"_s));
+    QTRY_COMPARE(told.size(), 3);
+    QCOMPARE(told.last().first().secondsLeft, 320);
+    QCOMPARE(told.last().first().taskNo, 3);
+
+    QVERIFY(QFile::remove(dir.filePath(u"PC2"_s + QString(CheckpointSuffix))));
+    QTRY_COMPARE(told.size(), 4);
+    QCOMPARE(told.last(), QList<RunningTest>{});
+    // The results file growing is no news of the tests running.
+    QVERIFY(AppendLines(dir.filePath(u"PC1"_s), {Second}));
+    QTest::qWait(pollMs == Hour ? 500 : 300);
+    QCOMPARE(told.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestJournalFollower)

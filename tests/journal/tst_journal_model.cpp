@@ -65,6 +65,7 @@ private slots:
     void sortsByAttempt();
     void aNewChoiceChangesOnlyTheRowsItMoves();
     void aRetakeArrivingRenumbersTheDay();
+    void aRunFoundInterruptedIsMarkedInPlace_data();
     void aRunFoundInterruptedIsMarkedInPlace();
     void theShownRowsNumberAsTheTableDoes_data();
     void theShownRowsNumberAsTheTableDoes();
@@ -379,20 +380,31 @@ void TestJournalModel::aRetakeArrivingRenumbersTheDay() {
     QCOMPARE(Lines(filter, model).mid(0, 2), (QStringList{u"PC3:1"_s, u"PC1:1"_s}));
 }
 
-// The protocol that tells a run was interrupted may be read after its results line was shown:
-// the row is marked where it is, and the table does not start afresh.
+void TestJournalModel::aRunFoundInterruptedIsMarkedInPlace_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("stopped by the pupil") << u"interrupted"_s << u"interrupted"_s;
+    QTest::newRow("ended by a stop of the program") << u"endedByStop"_s << u"ended by a stop"_s;
+    QTest::newRow("gone on after a stop") << u"resumed"_s << u"resumed after a stop"_s;
+}
+
+// The protocol that tells how a run went may be read after its results line was shown: the row
+// is marked where it is, and the table does not start afresh.
 void TestJournalModel::aRunFoundInterruptedIsMarkedInPlace() {
+    QFETCH(QString, mark);
     JournalModel model;
     model.setRecords(RetakeLesson());
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QList<ResultRecord> marked = RetakeLesson();
-    marked[3].interrupted = true;
+    marked[3].interrupted = mark == u"interrupted"_s;
+    marked[3].endedByStop = mark == u"endedByStop"_s;
+    marked[3].resumed = mark == u"resumed"_s;
     model.setRecords(marked);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex().row(), 3);
-    QCOMPARE(model.index(3, JournalModel::Attempt).data().toString(), u"interrupted"_s);
+    QTEST(model.index(3, JournalModel::Attempt).data().toString(), "cell");
     // Any other change to a known result is a file rewritten: the table starts afresh.
     marked[4].grade = 10;
     model.setRecords(marked);

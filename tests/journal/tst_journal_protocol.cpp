@@ -1,7 +1,8 @@
 // The protocol file read by the journal: blocks of both editions in Windows-1251 or saved again
 // as UTF-8; what is cut short, edited, binary or too long listed with its line and reason and
-// never fatal; hostile files never followed or waited on; read again only once changed; and a
-// block found for the results line of the same test.
+// never fatal; hostile files never followed or waited on; read again only once changed; a block
+// found for the results line of the same test, and that result marked as the block tells how the
+// test went.
 
 #include "Cp1251.h"
 #include "HostileFolder.h"
@@ -30,6 +31,8 @@ private slots:
     void readsAgainOnlyWhenChanged();
     void findsTheBlockOfAResultsLine_data();
     void findsTheBlockOfAResultsLine();
+    void marksHowEachTestWent_data();
+    void marksHowEachTestWent();
     void findsTheFileInOtherLetterCase();
 };
 
@@ -114,6 +117,13 @@ void TestJournalProtocol::sortsBlocksFromBadOnes_data() {
     endless[3] = QString(100 * 1024, u'ж');
     QTest::newRow("a line longer than any test writes")
         << Cp1251Lines(endless + be) << QStringList{u"Ковалёва Ё."_s} << Bad(1, 4, Reason::TooLong);
+    FixtureBlock endedByStop = Belarusian();
+    endedByStop.resumedStops = {40};
+    endedByStop.stoppedByProgram = true;
+    const int endedLines = int(endedByStop.lines().size());
+    QTest::newRow("a test ended by a stop, then text after its block")
+        << Cp1251Lines(ru + endedByStop.lines() + QStringList{u"конец"_s}) << both
+        << Bad(ruLines + endedLines + 1, ruLines + endedLines + 1, Reason::OutsideBlock);
     QTest::newRow("empty") << QByteArray() << QStringList{} << QString();
     QTest::newRow("a separator alone, no line end")
         << QByteArray(42, '-') << QStringList{} << Bad(1, 1, Reason::CutShort);
@@ -245,6 +255,69 @@ void TestJournalProtocol::findsTheBlockOfAResultsLine() {
     QCOMPARE(block != nullptr, found);
     if (block)
         QCOMPARE(block, &scan.blocks.at(1));
+}
+
+void TestJournalProtocol::marksHowEachTestWent_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<bool>("stoppedByPupil");
+    QTest::addColumn<bool>("stoppedByProgram");
+    QTest::addColumn<QList<qint64>>("stops");
+    QTest::addColumn<bool>("interrupted");
+    QTest::addColumn<bool>("endedByStop");
+    QTest::addColumn<bool>("resumed");
+    QTest::addColumn<int>("resumptions");
+    QTest::addColumn<qint64>("stoppedSeconds");
+    for (const QString& edition : {u"ru"_s, u"be"_s}) {
+        const auto row = [&edition](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(edition), name) << edition;
+        };
+        row("ran its course") << false << false << QList<qint64>{} << false << false << false << 0
+                              << qint64(0);
+        row("stopped by the pupil")
+            << true << false << QList<qint64>{} << true << false << false << 0 << qint64(0);
+        row("ended by a stop") << false << true << QList<qint64>{} << false << true << false << 0
+                               << qint64(0);
+        row("went on after a stop")
+            << false << false << QList<qint64>{125} << false << false << true << 1 << qint64(125);
+        row("went on twice, then the pupil stopped")
+            << true << false << QList<qint64>{30, 45} << true << false << true << 2 << qint64(75);
+        row("went on, then ended by a stop")
+            << false << true << QList<qint64>{600} << false << true << true << 1 << qint64(600);
+    }
+}
+
+// A result is marked from its own test's block only: a result without a block has no mark.
+void TestJournalProtocol::marksHowEachTestWent() {
+    QFETCH(QString, edition);
+    QFETCH(bool, stoppedByPupil);
+    QFETCH(bool, stoppedByProgram);
+    QFETCH(QList<qint64>, stops);
+    FixtureBlock fixture = edition == u"be"_s ? Belarusian() : Russian();
+    fixture.stopped = stoppedByPupil;
+    fixture.stoppedByProgram = stoppedByProgram;
+    fixture.resumedStops = stops;
+    // A later test of the same pupil on the same computer, whose block is not in the file.
+    FixtureBlock other = fixture;
+    other.dateTime = u"2024-3-1 10:40"_s;
+    const ProtocolScan scan = ProtocolScan::parse(Cp1251Lines(fixture.lines()));
+    QCOMPARE(scan.bad, QList<BadBlock>{});
+    QCOMPARE(scan.blocks.size(), 1);
+    QTEST(scan.blocks.first().resumptions, "resumptions");
+    QTEST(scan.blocks.first().stoppedSeconds, "stoppedSeconds");
+
+    const EngineTexts& t = fixture.edition->engine;
+    const auto resultsLine = [&t](const FixtureBlock& b) {
+        return ResultsLineCodec::format(t, {b.pupil, b.dateTime, b.score(), b.seconds, b.grade});
+    };
+    const ResultsFile results = ResultsFile::parse(
+        fixture.computer, Cp1251Lines({resultsLine(fixture), resultsLine(other)}));
+    QCOMPARE(results.records.size(), 2);
+    const QList<ResultRecord> marked = scan.marked(results.records);
+    QCOMPARE(marked.size(), 2);
+    QTEST(marked[0].interrupted, "interrupted");
+    QTEST(marked[0].endedByStop, "endedByStop");
+    QTEST(marked[0].resumed, "resumed");
+    QVERIFY(!marked[1].interrupted && !marked[1].endedByStop && !marked[1].resumed);
 }
 
 void TestJournalProtocol::findsTheFileInOtherLetterCase() {

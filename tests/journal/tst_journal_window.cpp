@@ -3,6 +3,7 @@
 // what a screen reader finds in it.
 
 #include "AttemptRowDelegate.h"
+#include "CheckpointFixture.h"
 #include "ElidedLabel.h"
 #include "JournalFixture.h"
 #include "JournalLanguage.h"
@@ -29,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +74,8 @@ private slots:
     void statusLineKeepsTheCountsWhole_data();
     void statusLineKeepsTheCountsWhole();
     void marksTestsThePupilStopped();
+    void showsTheTestsRunningNow_data();
+    void showsTheTestsRunningNow();
     void tasksFollowTheFilters_data();
     void tasksFollowTheFilters();
     void listsWhatOfTheProtocolIsNoTest();
@@ -982,6 +987,58 @@ void TestJournalWindow::marksTestsThePupilStopped() {
     QVERIFY(!w.model().record(0).interrupted);
     QCOMPARE(w.filter().index(1, JournalModel::Attempt).data().toString(), u"interrupted"_s);
     QCOMPARE(reset.size(), 0);
+}
+
+void TestJournalWindow::showsTheTestsRunningNow_data() {
+    QTest::addColumn<QString>("language"); // empty: the journal's own English
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << QString()
+                             << u"Tests running now: КАБ-2: Ковалёва Ё. (7б), task 2 of 4, "
+                                u"7 point(s), 5:30 left"_s;
+    QTest::newRow("Russian") << u"ru"_s
+                             << u"Сейчас идут тесты: КАБ-2: Ковалёва Ё. (7б), задание 2 из 4, "
+                                u"7 баллов, осталось 5:30"_s;
+    QTest::newRow("Belarusian") << u"be"_s
+                                << u"Зараз ідуць тэсты: КАБ-2: Ковалёва Ё. (7б), заданне 2 з 4, "
+                                   u"7 балаў, засталося 5:30"_s;
+}
+
+// A line above the table names the tests running now while there are any, in the teacher's
+// language, and follows them as their checkpoints come, change and go.
+void TestJournalWindow::showsTheTestsRunningNow() {
+    QFETCH(QString, language);
+    std::optional<JournalLanguage> texts;
+    if (!language.isEmpty()) {
+        texts.emplace(language);
+        QVERIFY(texts->loaded());
+    }
+    JournalWindow w(m_dir->path());
+    w.show();
+    auto* running = w.findChild<QLabel*>(u"runningTests"_s);
+    QVERIFY(running);
+    QSignalSpy shown(&w, &JournalWindow::scanShown);
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY(!running->isVisible());
+
+    FixtureCheckpoint checkpoint;
+    checkpoint.pupil = u"Ковалёва Ё. (7б)"_s;
+    checkpoint.timeLeft = 330;
+    QVERIFY(checkpoint.writeFor(m_dir->path(), u"КАБ-2"_s));
+    QTRY_VERIFY(running->isVisible());
+    QTEST(running->text(), "shown");
+    QCOMPARE(running->textFormat(), Qt::PlainText);
+    const QString name = running->accessibleName();
+    QVERIFY(!name.isEmpty());
+    if (!language.isEmpty())
+        QVERIFY2(ReadsIn(language, name) && ReadsIn(language, running->text()), qPrintable(name));
+
+    checkpoint.timeLeft = 320;
+    QVERIFY(checkpoint.writeFor(m_dir->path(), u"КАБ-2"_s));
+    QTRY_VERIFY(running->text().contains(u"5:20"_s));
+    QVERIFY(QFile::remove(m_dir->filePath(u"КАБ-2"_s + QString(CheckpointSuffix))));
+    QTRY_VERIFY(!running->isVisible());
+    // The results stay as they were.
+    QCOMPARE(w.model().rowCount(), 3);
 }
 
 void TestJournalWindow::tasksFollowTheFilters_data() {

@@ -36,8 +36,24 @@
         <translation>Яна не залічваецца ў дыяграме і сярэдняй адзнацы: залічваецца толькі апошняя спроба дня.</translation>
     </message>
     <message>
-        <source>The test was interrupted: the pupil ended it early, or the program was stopped.</source>
-        <translation>Тэст быў перарваны: вучань скончыў яго датэрмінова або праграма была спынена.</translation>
+        <source>resumed after a stop</source>
+        <translation>працягнута пасля спынення</translation>
+    </message>
+    <message>
+        <source>ended by a stop</source>
+        <translation>перарвана спыненнем</translation>
+    </message>
+    <message>
+        <source>The program was stopped during the test, and the test went on where it stood.</source>
+        <translation>Падчас тэсту праграма была спынена, і тэст працягнуўся з таго ж месца.</translation>
+    </message>
+    <message>
+        <source>The test was interrupted: the pupil ended it early.</source>
+        <translation>Тэст быў перарваны: вучань скончыў яго датэрмінова.</translation>
+    </message>
+    <message>
+        <source>The test ended when the program was stopped: it was not continued.</source>
+        <translation>Тэст скончыўся спыненнем праграмы: яго не працягнулі.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +480,10 @@
         <source>What the class got wrong</source>
         <translation>Разбор заданняў класа</translation>
     </message>
+    <message>
+        <source>Tests running now</source>
+        <translation>Тэсты, якія ідуць зараз</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -490,6 +510,61 @@
     <message>
         <source>no results line</source>
         <translation>няма ніводнага радка вынікаў</translation>
+    </message>
+</context>
+<context>
+    <name>RunningTests</name>
+    <message>
+        <source>a link, not followed</source>
+        <translation>спасылка, па ёй не пераходзім</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звычайны файл</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>немагчыма прачытаць</translation>
+    </message>
+    <message>
+        <source>written by another version of the program</source>
+        <translation>запісаны іншай версіяй праграмы</translation>
+    </message>
+    <message>
+        <source>not a checkpoint of this program</source>
+        <translation>не захаваны тэст гэтай праграмы</translation>
+    </message>
+    <message>
+        <source>empty or cut short</source>
+        <translation>пусты або абрэзаны</translation>
+    </message>
+    <message>
+        <source>too large for a checkpoint</source>
+        <translation>занадта вялікі для захаванага тэсту</translation>
+    </message>
+    <message>
+        <source>damaged or edited</source>
+        <translation>пашкоджаны або зменены ўручную</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: файл тэсту немагчыма прачытаць (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, task %3 of %4, %n point(s), %5 left</source>
+        <translation>
+            <numerusform>%1: %2, заданне %3 з %4, %n бал, засталося %5</numerusform>
+            <numerusform>%1: %2, заданне %3 з %4, %n балы, засталося %5</numerusform>
+            <numerusform>%1: %2, заданне %3 з %4, %n балаў, засталося %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tests running now: %1</source>
+        <translation>Зараз ідуць тэсты: %1</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,24 @@
         <translation>Она не засчитывается в диаграмме и средней оценке: засчитывается только последняя попытка дня.</translation>
     </message>
     <message>
-        <source>The test was interrupted: the pupil ended it early, or the program was stopped.</source>
-        <translation>Тест был прерван: ученик закончил его досрочно или программа была остановлена.</translation>
+        <source>resumed after a stop</source>
+        <translation>продолжена после остановки</translation>
+    </message>
+    <message>
+        <source>ended by a stop</source>
+        <translation>прервана остановкой</translation>
+    </message>
+    <message>
+        <source>The program was stopped during the test, and the test went on where it stood.</source>
+        <translation>Во время теста программа была остановлена, и тест продолжился с того же места.</translation>
+    </message>
+    <message>
+        <source>The test was interrupted: the pupil ended it early.</source>
+        <translation>Тест был прерван: ученик закончил его досрочно.</translation>
+    </message>
+    <message>
+        <source>The test ended when the program was stopped: it was not continued.</source>
+        <translation>Тест закончился остановкой программы: его не продолжили.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +480,10 @@
         <source>What the class got wrong</source>
         <translation>Разбор заданий класса</translation>
     </message>
+    <message>
+        <source>Tests running now</source>
+        <translation>Тесты, которые идут сейчас</translation>
+    </message>
 </context>
 <context>
     <name>ResultsFolder</name>
@@ -490,6 +510,61 @@
     <message>
         <source>no results line</source>
         <translation>нет ни одной строки результатов</translation>
+    </message>
+</context>
+<context>
+    <name>RunningTests</name>
+    <message>
+        <source>a link, not followed</source>
+        <translation>ссылка, по ней не переходим</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>written by another version of the program</source>
+        <translation>записан другой версией программы</translation>
+    </message>
+    <message>
+        <source>not a checkpoint of this program</source>
+        <translation>не сохранённый тест этой программы</translation>
+    </message>
+    <message>
+        <source>empty or cut short</source>
+        <translation>пуст или обрезан</translation>
+    </message>
+    <message>
+        <source>too large for a checkpoint</source>
+        <translation>слишком велик для сохранённого теста</translation>
+    </message>
+    <message>
+        <source>damaged or edited</source>
+        <translation>повреждён или изменён вручную</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: файл теста нельзя прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, task %3 of %4, %n point(s), %5 left</source>
+        <translation>
+            <numerusform>%1: %2, задание %3 из %4, %n балл, осталось %5</numerusform>
+            <numerusform>%1: %2, задание %3 из %4, %n балла, осталось %5</numerusform>
+            <numerusform>%1: %2, задание %3 из %4, %n баллов, осталось %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tests running now: %1</source>
+        <translation>Сейчас идут тесты: %1</translation>
     </message>
 </context>
 <context>
