@@ -165,8 +165,7 @@ void TermikoProgram::KeepCheckpoint(const TestCheckpoint& checkpoint) {
     pendingCheckpoint_ = checkpoint;
     // Behind the screen's update, which waits at low priority too and was asked for first.
     if (!scheduled)
-        QCoreApplication::postEvent(this, new QEvent(WriteCheckpointEvent()),
-                                    Qt::LowEventPriority);
+        QCoreApplication::postEvent(this, new QEvent(WriteCheckpointEvent()), Qt::LowEventPriority);
 }
 
 QEvent::Type TermikoProgram::WriteCheckpointEvent() {

@@ -129,7 +129,8 @@ QString FilesFault(const Classroom& room, QSet<QString>* tests = nullptr) {
     }
     if (const std::optional<TestCheckpoint> kept = room.Checkpoint();
         kept && kept->state.Finished != 0) {
-        const std::optional<ReadProtocolBlock> block = ProtocolBlockCodec::parse(kept->protocol);
+        const std::optional<ReadProtocolBlock> block = ProtocolBlockCodec::parse(
+            QStringList(kept->protocol) << ProtocolBlockCodec::closingLine());
         if (!block)
             return QStringLiteral("the finished test's checkpoint holds no whole block");
         fromProtocol << block->summary.fields.pupil + QLatin1Char('|') +
