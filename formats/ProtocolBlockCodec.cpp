@@ -49,6 +49,15 @@ struct Attempt {
     }
 };
 
+// Counts a resumed line read back; false, counting nothing, for any other line.
+bool CountResumed(ReadProtocolBlock& b, std::optional<qint64> seconds) {
+    if (!seconds)
+        return false;
+    ++b.resumptions;
+    b.stoppedSeconds += *seconds;
+    return true;
+}
+
 Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     const EngineTexts& t = edition.engine;
     qsizetype k = lines.size() - 1;
@@ -95,7 +104,7 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
         --k;
     }
     // The test went on after the last answer it kept, and then ended.
-    while (k >= 0 && b.addResumption(ProtocolBlockCodec::readResumedLine(t, lines[k])))
+    while (k >= 0 && CountResumed(b, ProtocolBlockCodec::readResumedLine(t, lines[k])))
         --k;
 
     // The attempts, up to the line that ends the test.
@@ -122,7 +131,7 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     qsizetype i = 0;
     while (i < end) {
         if (resumedBeforeAttempt(i)) {
-            while (i < end && b.addResumption(ProtocolBlockCodec::readResumedLine(t, lines[i])))
+            while (i < end && CountResumed(b, ProtocolBlockCodec::readResumedLine(t, lines[i])))
                 ++i;
             continue;
         }

@@ -79,15 +79,6 @@ struct ReadProtocolBlock {
     // stood stopped in all.
     int resumptions = 0;
     qint64 stoppedSeconds = 0;
-
-    // Counts a resumed line read back; false, counting nothing, for any other line.
-    bool addResumption(std::optional<qint64> seconds) {
-        if (!seconds)
-            return false;
-        ++resumptions;
-        stoppedSeconds += *seconds;
-        return true;
-    }
 };
 
 class ProtocolBlockCodec {
