@@ -38,6 +38,9 @@ EDITIONS = {
         "results": "Результаты работы с тестирующей программой",
         "grade": "Ваша оценка",
         "protocol": "Протокол работы в текущей сесии",
+        "pupil": "Иванов Иван (8a)",
+        "yes": "Да",
+        "goes_on": "Продолжить этот тест?",
     },
     "be": {
         "title_name": "Камп'ютарны кантроль ведаў. Фізіка, 8 клас. Цеплавыя з'явы",
@@ -57,6 +60,9 @@ EDITIONS = {
         "results": "Рэзультаты работы з тэсціруючай праграмай",
         "grade": "Ваша адзнака",
         "protocol": "Пратакол апошняй работы",
+        "pupil": "Іваноў Іван (8a)",
+        "yes": "Так",
+        "goes_on": "Працягнуць гэты тэст?",
     },
 }
 
@@ -174,26 +180,89 @@ def task_text(app, texts):
     return texts_shown[0] if texts_shown else ""
 
 
-def play(program, edition):
-    texts = EDITIONS[edition]
+def start(program, folder):
+    """The program started in the folder and given the keyboard, and its object on the bus."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program], cwd=folder, env=env)
+    last_focus[0] = None
+    app = find_app(program)
+    time.sleep(1.5)
+    give_keyboard(process)
+    return process, app
+
+
+def give_keyboard(process, window_name="."):
+    """A window manager gives the program's window the keyboard, gives it to a box that opens
+    over it and back when the box closes; on a bare X server that is done here, or Qt never
+    counts its window as active and reports no focus at all."""
+    subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                    str(process.pid), "--name", window_name, "windowfocus", "--sync"],
+                   check=True, timeout=20)
+    pump(0.5)
+
+
+def class_folder(edition):
     folder = tempfile.mkdtemp(prefix="termiko-reader-")
     with open(os.path.join(folder, "8a.kl"), "wb") as kl:
         kl.write(PUPILS[edition].encode("cp1251"))
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = os.path.abspath(program)
-    process = subprocess.Popen([program], cwd=folder, env=env)
-    print(f"--- {edition}: {program}")
-    last_focus[0] = None
-    try:
-        app = find_app(program)
+    return folder
 
-        # A window manager gives the program's window the keyboard; on a bare X server that is
-        # done here, or Qt never counts its window as active and reports no focus at all.
-        time.sleep(1.5)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                        str(process.pid), "--name", ".", "windowfocus", "--sync"],
-                       check=True, timeout=20)
-        pump(0.5)
+
+def first_task(app):
+    return wait_focus(app, lambda o: o.getRole() in (
+        pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT,
+        pyatspi.ROLE_ENTRY), "the first task's answer control")
+
+
+def go_on(program, edition):
+    """The program is killed at the first task, as a power cut kills it, and started again: the
+    question about that pupil is said, and Yes brings the same task back, said as it was."""
+    texts = EDITIONS[edition]
+    folder = class_folder(edition)
+    program = os.path.abspath(program)
+    print(f"--- {edition}, a test stopped and taken up: {program}")
+    process = None
+    try:
+        process, app = start(program, folder)
+        keys("space")
+        time.sleep(1)
+        keys("Down", "Return", "Return", "Return")
+        task = first_task(app)
+        area_before = task.parent.name
+        time.sleep(0.5)
+        process.kill()
+        process.wait()
+
+        process, app = start(program, folder)
+        give_keyboard(process, "^Termiko$")
+        yes = wait_focus(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON,
+                         "the question's Yes")
+        check(yes.name == texts["yes"], f"Yes named {yes.name!r}")
+        box = next((o for o in walk(app) if o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                    and showing(o)), None)
+        said = " ".join(o.name for o in walk(box)) if box is not None else ""
+        check(texts["pupil"] in said and texts["goes_on"] in said,
+              f"the question names the pupil: {said[:100]!r}")
+        keys("Return")
+        give_keyboard(process)
+        task = first_task(app)
+        check(task.parent.name == area_before,
+              f"the same task said again: {task.parent.name[:60]!r}")
+    finally:
+        if process is not None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def play(program, edition):
+    texts = EDITIONS[edition]
+    folder = class_folder(edition)
+    program = os.path.abspath(program)
+    print(f"--- {edition}: {program}")
+    process = None
+    try:
+        process, app = start(program, folder)
 
         # The title screen: its name, and the running line's instruction as its description.
         window = next(o for o in walk(app) if o.getRole() == pyatspi.ROLE_FRAME)
@@ -301,8 +370,9 @@ def play(program, edition):
         check(nxt.name == texts["next"], f"Tab goes on to Next: {nxt.name!r}")
         print(f"  a graph task met and described: {graph_described}")
     finally:
-        process.kill()
-        process.wait()
+        if process is not None:
+            process.kill()
+            process.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
 
@@ -313,6 +383,7 @@ def main():
     try:
         for program, edition in zip(sys.argv[1::2], sys.argv[2::2]):
             play(program, edition)
+            go_on(program, edition)
     except Fault as fault:
         print("FAIL:", fault)
         sys.exit(1)
