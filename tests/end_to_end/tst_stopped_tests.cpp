@@ -70,11 +70,22 @@ bool Start(QProcess& termiko, const Classroom& room) {
     termiko.setWorkingDirectory(room.folder.path());
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
     termiko.start(QStringLiteral(TERMIKO_RU), {});
-    return termiko.waitForStarted() && WaitForWindow(kTitleScreen, true, 30000);
+    if (termiko.waitForStarted() && WaitForWindow(kTitleScreen, true, 30000))
+        return true;
+    qWarning("the program did not show its title screen: %s, exit code %d",
+             termiko.state() == QProcess::Running          ? "still running"
+             : termiko.exitStatus() == QProcess::CrashExit ? "crashed"
+                                                           : "ended",
+             termiko.exitCode());
+    return false;
 }
 
+// A program that has ended already (keys answered its exit question) has no process to kill;
+// its id is 0 then, and a kill of 0 would hit this test's whole process group, the X server too.
 void Kill(QProcess& termiko) {
-    ::kill(pid_t(termiko.processId()), SIGKILL);
+    const pid_t pid = pid_t(termiko.processId());
+    if (pid > 0)
+        ::kill(pid, SIGKILL);
     termiko.waitForFinished(10000);
 }
 
@@ -264,9 +275,9 @@ void StoppedTestsTest::aKilledTestGoesOnOrIsRecordedAsStopped() {
 // test at random: after each, both files are whole and agree, and a checkpoint left behind is a
 // whole one.
 void StoppedTestsTest::killedAtRandomMomentsNothingIsLost() {
-    const quint32 seed = qEnvironmentVariableIsSet("TERMIKO_KILL_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("TERMIKO_KILL_SEED"))
-                             : QRandomGenerator::global()->generate();
+    bool seedGiven = false;
+    const quint32 given = qEnvironmentVariable("TERMIKO_KILL_SEED").toUInt(&seedGiven);
+    const quint32 seed = seedGiven ? given : QRandomGenerator::global()->generate();
     qInfo("kills seeded with %u (TERMIKO_KILL_SEED repeats them)", seed);
     QRandomGenerator random(seed);
     Classroom room;
