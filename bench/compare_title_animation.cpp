@@ -87,5 +87,13 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("differing_pixels_worst: %ld\n", worst);
+    // That the line was drawn at all: its text's pixels, unlike the band's colour.
+    const QImage band = floorImage.copy(floor.Band());
+    const QRgb base = floor.Animation().BaseColour().rgb() & 0xffffff;
+    long text = 0;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x)
+            text += (band.pixel(x, y) & 0xffffff) != base;
+    std::printf("line_text_pixels_last_tick: %ld\n", text);
     return 0;
 }
