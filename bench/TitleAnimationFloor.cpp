@@ -38,8 +38,7 @@ void TitleAnimationFloor::PaintWhole(QImage& image) {
     image.fill(Qt::white);
     animation_.Repaint(window_.width(), window_.height());
     written_ = animation_.RingColours();
-    for (int ring = 0; ring < TitleAnimation::RingCount; ++ring)
-        WriteRing(image, ring, written_[size_t(ring)]);
+    WriteRings(image);
 }
 
 QRegion TitleAnimationFloor::Advance() {
@@ -50,38 +49,38 @@ QRegion TitleAnimationFloor::Advance() {
 
 void TitleAnimationFloor::PaintTick(QImage& image) {
     if (ringsChanged_) {
-        const auto& colours = animation_.RingColours();
-        for (size_t ring = 0; ring < colours.size(); ++ring)
-            if (colours[ring] != written_[ring]) {
-                written_[ring] = colours[ring];
-                WriteRing(image, int(ring), colours[ring]);
-            }
+        written_ = animation_.RingColours();
+        WriteRings(image);
     }
     PaintBand(image);
 }
 
 // Ring d holds the pixels whose nearest edge is d away, the right and bottom edges lying on the
-// line just outside the window: two rows and two columns.
-void TitleAnimationFloor::WriteRing(QImage& image, int d, QRgb colour) const {
+// line just outside the window. A drift step changes every shade, so the rings are written all
+// together, row by row: ring by ring, each pixel of a ring's columns would touch a line of the
+// memory of its own.
+void TitleAnimationFloor::WriteRings(QImage& image) const {
+    constexpr int rings = TitleAnimation::RingCount;
     const int w = window_.width();
     const int h = window_.height();
-    const int lastX = std::min(w - d, w - 1);
-    const int lastY = std::min(h - d, h - 1);
-    if (lastX < d || lastY < d)
+    if (w < 2 * rings || h < 2 * rings)
         return;
-    const auto row = [&](int y) {
+    std::array<QRgb, rings - 1> right{}; // x = w - 51 to w - 1: rings 51 down to 1
+    for (int k = 0; k < rings - 1; ++k)
+        right[size_t(k)] = written_[size_t(rings - 1 - k)];
+    for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + d, line + lastX + 1, colour);
-    };
-    const auto column = [&](int x) {
-        for (int y = d; y <= lastY; ++y)
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-    };
-    row(d);
-    column(d);
-    if (d > 0) {
-        row(h - d);
-        column(w - d);
+        const int dv = std::min(y, h - y);
+        if (dv >= rings) {
+            std::copy(written_.begin(), written_.end(), line);
+            std::copy(right.begin(), right.end(), line + w - (rings - 1));
+            continue;
+        }
+        // Left of the row's own ring the columns decide, and right of it.
+        std::copy(written_.begin(), written_.begin() + dv, line);
+        std::fill(line + dv, line + std::min(w, w - dv + 1), written_[size_t(dv)]);
+        if (dv > 1)
+            std::copy(right.end() - (dv - 1), right.end(), line + w - (dv - 1));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The title screen's animation (the shaded frame and the running line) drawn the cheapest way
-// found with Qt alone, straight into a window-sized image: a ring's pixels are written only when
-// its colour has changed, and the line is one glyph run from glyph indexes looked up once per
-// character. It follows the same TitleAnimation as the title screen, so that with the same
-// random numbers it shows the same pixels.
+// found with Qt alone, straight into a window-sized image: the rings' pixels are written only when
+// their colours have changed, row by row, and the line is one glyph run from glyph indexes looked
+// up once per character. It follows the same TitleAnimation as the title screen, so that with the
+// same random numbers it shows the same pixels.
 
 #include "TitleAnimation.h"
 
@@ -34,7 +34,7 @@ public:
     const TitleAnimation& Animation() const { return animation_; }
 
 private:
-    void WriteRing(QImage& image, int ring, QRgb colour) const;
+    void WriteRings(QImage& image) const;
     void PaintBand(QImage& image);
 
     QSize window_;

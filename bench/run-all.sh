@@ -43,7 +43,11 @@ trap 'rm -rf "$work"' EXIT
 cp "$root"/sample/*.bmp "$root"/sample/*.Bmp "$work/"
 cd "$work"
 
-xrun() { xvfb-run -n "$display" -s "-screen 0 1920x1080x24" "$@" 2>/dev/null; }
+# The server of the run before may still be going away: one more try after a second.
+xrun() {
+    xvfb-run -n "$display" -s "-screen 0 1920x1080x24" "$@" 2>/dev/null ||
+        { sleep 1 && xvfb-run -n "$display" -s "-screen 0 1920x1080x24" "$@" 2>/dev/null; }
+}
 field() { awk -v name="$1:" '$1 == name {print $2}'; }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
@@ -90,8 +94,10 @@ done
 for name in tick tickP90 fullRepaint idleShare floorTick floorTickP90 floorIdle; do
     declare "$name=$(median <<<"${!name}")"
 done
-differing="$(xrun "$compareAnimation" --ticks 300 | field differing_pixels_worst)"
-compared="$(xrun "$compareAnimation" --ticks 1 | field compared_pixels_per_tick)"
+out="$(xrun "$compareAnimation" --ticks 300)"
+differing="$(field differing_pixels_worst <<<"$out")"
+compared="$(field compared_pixels_per_tick <<<"$out")"
+textPixels="$(field line_text_pixels_last_tick <<<"$out")"
 
 # Next, in the program's test screen and in its floor, alternating.
 nextMedian="" nextP90="" nextCpu="" nextTests="" writeMedian="" writeP90=""
@@ -153,7 +159,7 @@ versus "title idle client CPU over $idle s" "%" "$idleShare" "$floorIdle" 1.1
 versus "title tick CPU, median of 300" ms "$tick" "$floorTick" 1.1
 row "  tick CPU p90: program; floor" "$tickP90 ms; $floorTickP90 ms" "-" "-"
 row "  for scale: full-window repaint CPU" "$fullRepaint ms" "-" "-"
-row "  floor's pixels unlike the title's" "$differing of $compared (worst of 300 ticks)" "0" \
+row "  floor's pixels unlike the title's" "$differing of $compared (worst of 300 ticks; $textPixels text)" "0" \
     "$([ "$differing" = 0 ] && echo yes || echo no)"
 versus "Next to next task shown, p90" ms "$nextP90" "$floorNextP90" 1.3
 row "  median: program; floor" "$nextMedian ms; $floorNextMedian ms ($nextTests tests)" "-" "-"
