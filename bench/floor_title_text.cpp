@@ -10,11 +10,8 @@
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
 #include "ScreenFonts.h"
-#include "TitleLayout.h"
-#include "TitleTextFonts.h"
+#include "TitleTextsFloor.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
@@ -26,49 +23,6 @@
 
 namespace {
 
-struct PlacedText {
-    QString text;
-    QFont font;
-    QColor colour;
-    Qt::Alignment alignment;
-    QRect box;
-};
-
-QSize TextSize(const QFont& font, const QString& text) {
-    return QFontMetrics(font).size(0, text);
-}
-
-// The texts in the boxes the title screen's layout gives them.
-std::vector<PlacedText> LayOutTexts(QSize screen, const TitleScreenTexts& t) {
-    using namespace title_fonts;
-    const QFont subject = Subject();
-    const QFont name = Name();
-    QFont chapter = Chapter();
-    const QFont ticker = Ticker();
-    const TitleLabelSizes sizes{TextSize(subject, t.subject), TextSize(subject, t.grade),
-                                TextSize(name, t.schoolName), TextSize(name, t.teacherName),
-                                TextSize(Year(), t.year)};
-    QFont fitted = chapter;
-    const TitleGeometry g =
-        LayOutTitle(screen, sizes, QFontInfo(ticker).pixelSize(), [&](int points) {
-            fitted.setPointSize(points);
-            return TextSize(fitted, t.chapter);
-        });
-    chapter.setPointSize(g.chapterPoints);
-    const QColor red(Qt::red);
-    const QColor black(Qt::black);
-    return {
-        {t.heading, Heading(), red, Qt::AlignCenter, g.label1},
-        {t.subject, subject, black, Qt::AlignLeft | Qt::AlignTop, g.label2},
-        {t.grade, subject, black, Qt::AlignRight | Qt::AlignTop, g.label3},
-        {t.chapter, chapter, red, Qt::AlignCenter, g.label4},
-        {t.schoolName, name, black, Qt::AlignLeft | Qt::AlignTop, g.label5},
-        {t.teacherName, name, black, Qt::AlignRight | Qt::AlignTop, g.label6},
-        {t.year, Year(), black, Qt::AlignHCenter | Qt::AlignTop, g.label7},
-        {t.tickerText, ticker, black, Qt::AlignLeft | Qt::AlignTop, g.tickerRect},
-    };
-}
-
 class TextWindow : public QRasterWindow {
 public:
     explicit TextWindow(std::vector<PlacedText> texts) : texts_(std::move(texts)) {}
@@ -79,12 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
-        for (const PlacedText& text : texts_) {
-            painter.setFont(text.font);
-            painter.setPen(text.colour);
-            painter.drawText(text.box, int(text.alignment), text.text);
-        }
+        PaintTitleTexts(painter, size(), texts_);
         // Once the painting, flushing included, has returned to the event loop.
         if (!firstPaintNoted_) {
             firstPaintNoted_ = true;
@@ -107,7 +56,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     InstallFontSubstitutions();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    TextWindow window(LayOutTexts(screen, RussianTexts().title));
+    TextWindow window(LayOutTitleTexts(screen, RussianTexts().title));
     window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setGeometry(QRect(QPoint(0, 0), screen));
     window.showFullScreen();

@@ -25,11 +25,12 @@ display="${DISPLAY_NUMBER:-77}"
 [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" -j"${JOBS:-1}" --target bench_title bench_next_task bench_class_list \
-    bench_journal floor_title_text floor_title_animation compare_title_animation floor_next \
+    bench_journal floor_title_text floor_title_text_widget floor_title_animation compare_title_animation floor_next \
     >/dev/null
 buildType="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
 title="$build/bench/bench_title"
 textFloor="$build/bench/floor_title_text"
+textFloorWidget="$build/bench/floor_title_text_widget"
 animationFloor="$build/bench/floor_title_animation"
 compareAnimation="$build/bench/compare_title_animation"
 nextTask="$build/bench/bench_next_task"
@@ -55,13 +56,13 @@ below() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? "yes" : "no"}'; }
 within() { awk -v a="$1" -v b="$2" 'BEGIN {print (a <= b) ? "yes" : "no"}'; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
-echo "measuring for about $((runs * 4 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 2 * \
+echo "measuring for about $((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 2 * \
     (tasks / 5 + 5) + 20)) s ..." >&2
 
 # Start-ups alternate between the kinds, so that a change in the machine's load falls on all.
-kinds=(bare floor title program)
-declare -A wall cpu mem command=(
-    [bare]="$title --bare" [floor]="$textFloor" [title]="$title" [program]="$title --program")
+kinds=(bare window widget title program)
+declare -A wall cpu mem command=([bare]="$title --bare" [window]="$textFloor"
+    [widget]="$textFloorWidget" [title]="$title" [program]="$title --program")
 for _ in $(seq "$runs"); do
     for kind in "${kinds[@]}"; do
         # shellcheck disable=SC2086 # the command and its arguments, one a word
@@ -76,6 +77,12 @@ for kind in "${kinds[@]}"; do
     cpu[$kind]="$(median <<<"${cpu[$kind]}")"
     mem[$kind]="$(median <<<"${mem[$kind]}")"
 done
+# The text floor is made twice, as a QRasterWindow and as a QWidget: the cheaper of the two, for
+# each figure, is the floor.
+lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
+wall[floor]="$(lower "${wall[window]}" "${wall[widget]}")"
+cpu[floor]="$(lower "${cpu[window]}" "${cpu[widget]}")"
+mem[floor]="$(lower "${mem[window]}" "${mem[widget]}")"
 
 # The title screen as the program shows it (the three hidden screens exist and idle too),
 # alternating with the animation's floor.
@@ -153,6 +160,10 @@ versus "title peak memory" kB "${mem[title]}" "${mem[floor]}" 1.1
 versus "program as main builds it, first frame, wall" ms "${wall[program]}" "${wall[floor]}" 1.1
 versus "program as main builds it, first frame, CPU" ms "${cpu[program]}" "${cpu[floor]}" 1.1
 versus "program, 4 screens made, peak memory" kB "${mem[program]}" "${mem[floor]}" 1.1
+row "  text floor as QRasterWindow (wall, CPU, memory)" \
+    "${wall[window]} ms, ${cpu[window]} ms, ${mem[window]} kB" "-" "-"
+row "  text floor as QWidget (wall, CPU, memory)" \
+    "${wall[widget]} ms, ${cpu[widget]} ms, ${mem[widget]} kB" "-" "-"
 row "  reference: bare window (wall, CPU, memory)" \
     "${wall[bare]} ms, ${cpu[bare]} ms, ${mem[bare]} kB" "-" "-"
 versus "title idle client CPU over $idle s" "%" "$idleShare" "$floorIdle" 1.1
