@@ -1,7 +1,9 @@
 // How long the pupil waits between pressing Next and seeing the next task: the real test screen
 // at the screen's size, Enter pressed on Next, timed until the paint pass that shows the next
 // task has been flushed to the window. Every answer is right, so the follow-up chains run their
-// whole length; a finished test is started again for the next pupil.
+// whole length; a finished test is started again for the next pupil. As in the program, the
+// checkpoint of the running test is written after each task is shown, posted behind the paint;
+// its write time is printed too.
 //
 //   bench_next_task [--tasks N] [--seed S] [--pictures FOLDER]
 //
@@ -10,7 +12,10 @@
 // real X server or Xvfb (see run-all.sh); without a display it falls back to the offscreen
 // platform. It prints "name: value" lines.
 
+#include "BenchMeasure.h"
 #include "EditionTexts.h"
+#include "PaintWatch.h"
+#include "PostedCheckpointWriter.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Test_u.h"
@@ -32,68 +37,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
 
-double WallMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double CpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
-}
-
-// Notes the end of every paint pass of the test window, and whether the task text was painted
-// in it. The end is taken once the pass, flushing included, has returned to the event loop.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* window, QWidget* taskText) : window_(window), taskText_(taskText) {}
-
-    double lastPassEnd = 0;
-    double lastPassCpu = 0; // the process's CPU time then
-    bool taskTextPainted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == taskText_)
-            taskTextPainted = true;
-        const bool ourWindow = watched == window_ || watched == window_->windowHandle();
-        if (event->type() == QEvent::UpdateRequest && ourWindow)
-            QTimer::singleShot(0, this, [this] {
-                lastPassEnd = WallMs();
-                lastPassCpu = CpuMs();
-            });
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    QWidget* taskText_;
-};
-
-// Runs the event loop until `quietMs` pass without a paint pass of the test window (for three
-// seconds at most).
-void Settle(const PaintWatch& watch, int quietMs = 40) {
-    const double start = WallMs();
-    while (WallMs() - start < 3000) {
-        QEventLoop loop;
-        QTimer::singleShot(quietMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (WallMs() - watch.lastPassEnd >= quietMs)
-            return;
-    }
-}
+using bench::CpuMs;
+using bench::PaintWatch;
+using bench::Percentile;
+using bench::Settle;
+using bench::WallMs;
 
 // Closes the test's notice boxes (the early end) with their only button.
 void AnswerNoticesFromNowOn() {
@@ -166,8 +118,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const bool withPictures = CopyPictures(pictures, folder.path());
-    const EngineEnvironment environment{[] { return QDateTime::currentDateTime(); },
-                                        [] { return QStringLiteral("BENCH"); }, folder.path()};
+    // The program as it ships keeps the running test after every task shown.
+    PostedCheckpointWriter checkpoints(folder.path(), RussianTexts().editionCode);
+    EngineEnvironment environment{[] { return QDateTime::currentDateTime(); },
+                                  [] { return QStringLiteral("BENCH"); }, folder.path()};
+    environment.keepCheckpoint = [&checkpoints](const TestCheckpoint& c) { checkpoints.Keep(c); };
 
     TestState state;
     RandomGenerator random;
@@ -243,5 +198,9 @@ int main(int argc, char* argv[]) {
     std::printf("next_to_task_shown_ms_p90: %.2f\n", Percentile(shownMs, 0.9));
     std::printf("next_to_task_shown_ms_max: %.2f\n", Percentile(shownMs, 1.0));
     std::printf("next_cpu_ms_median: %.2f\n", Percentile(cpuMs, 0.5));
+    std::printf("checkpoint_writes: %zu\n", checkpoints.writeMs.size());
+    std::printf("checkpoint_writes_refused: %d\n", checkpoints.failures);
+    std::printf("checkpoint_write_ms_median: %.2f\n", Percentile(checkpoints.writeMs, 0.5));
+    std::printf("checkpoint_write_ms_p90: %.2f\n", Percentile(checkpoints.writeMs, 0.9));
     return 0;
 }

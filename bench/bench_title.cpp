@@ -10,6 +10,7 @@
 //
 // Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
 
+#include "BenchMeasure.h"
 #include "EditionTexts.h"
 #include "FontConfigurationWarmUp.h"
 #include "RandomGenerator.h"
@@ -18,13 +19,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -32,37 +31,11 @@
 
 namespace {
 
-double CpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double WallMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-QByteArray Status(const char* field) {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "?";
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).simplified();
-    return "?";
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
-}
+using bench::CpuMs;
+using bench::Median;
+using bench::Percentile;
+using bench::Status;
+using bench::WallMs;
 
 // Notes when the window has been painted for the first time, once the painting is done.
 class FirstPaint : public QObject {
