@@ -63,7 +63,7 @@ struct Classroom {
     QTemporaryDir home;
 };
 
-bool Start(QProcess& termiko, const Classroom& room) {
+bool StartOnce(QProcess& termiko, const Classroom& room) {
     QProcessEnvironment environment = Desktop::ProgramEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), room.home.path());
     termiko.setProcessEnvironment(environment);
@@ -78,6 +78,20 @@ bool Start(QProcess& termiko, const Classroom& room) {
                                                            : "ended",
              termiko.exitCode());
     return false;
+}
+
+// Started again as a computer is after a power cut, a moment after the kill. A bare X server now
+// and then refuses the one connection that follows a killed client's at once ("could not connect
+// to display"); the program then ends before it has a window, and it is started once more, as a
+// pupil would start it again. A program that stays up without its title screen is a failure.
+bool Start(QProcess& termiko, const Classroom& room) {
+    QTest::qWait(300);
+    if (StartOnce(termiko, room))
+        return true;
+    if (termiko.state() == QProcess::Running)
+        return false;
+    QTest::qWait(1000);
+    return StartOnce(termiko, room);
 }
 
 // A program that has ended already (keys answered its exit question) has no process to kill;
