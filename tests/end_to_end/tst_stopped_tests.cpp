@@ -108,11 +108,17 @@ bool AskedAboutAStoppedTest() {
     return WaitForWindow(kBox, true, 3000);
 }
 
-// Title, registration, the first pupil, the test.
+// Title, registration, the first pupil, the test. A slow start (a sanitized build under a
+// compositor) may not have the keyboard yet at the first key: the key is pressed again while the
+// title screen is still all there is, as a pupil would press it again.
 bool StartATest() {
-    QTest::qWait(300);
-    Keys({QStringLiteral("space")});
-    if (!WaitForWindow(kRegistration))
+    bool opened = false;
+    for (int press = 0; press < 3 && !opened; ++press) {
+        QTest::qWait(500);
+        Keys({QStringLiteral("space")});
+        opened = WaitForWindow(kRegistration, true, 5000);
+    }
+    if (!opened)
         return false;
     Keys({"Down", "Return", "Return", "Return"});
     return WaitForWindow(kTest);
