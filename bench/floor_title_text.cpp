@@ -9,6 +9,7 @@
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
+#include "FirstPaintClock.h"
 #include "ScreenFonts.h"
 #include "TitleTextsFloor.h"
 
@@ -16,9 +17,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
-#include <QTimer>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -27,26 +26,17 @@ class TextWindow : public QRasterWindow {
 public:
     explicit TextWindow(std::vector<PlacedText> texts) : texts_(std::move(texts)) {}
 
-    double firstPaintAt = 0;
-    double firstPaintCpu = 0;
+    FirstPaintClock clock;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         PaintTitleTexts(painter, size(), texts_);
-        // Once the painting, flushing included, has returned to the event loop.
-        if (!firstPaintNoted_) {
-            firstPaintNoted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                firstPaintAt = bench::WallMs();
-                firstPaintCpu = bench::CpuMs();
-            });
-        }
+        clock.Painted(this);
     }
 
 private:
     std::vector<PlacedText> texts_;
-    bool firstPaintNoted_ = false;
 };
 
 } // namespace
@@ -60,12 +50,6 @@ int main(int argc, char* argv[]) {
     window.setFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setGeometry(QRect(QPoint(0, 0), screen));
     window.showFullScreen();
-    while (window.firstPaintAt == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-    std::printf("window: title-text-floor %dx%d\n", window.width(), window.height());
-    std::printf("startup_to_first_paint_ms: %.1f\n", window.firstPaintAt - start);
-    std::printf("startup_cpu_ms: %.1f\n", window.firstPaintCpu);
-    std::printf("peak_memory_kb: %s\n", bench::Status("VmHWM:").constData());
+    window.clock.WaitAndPrint("title-text-floor", window.size(), start);
     return 0;
 }

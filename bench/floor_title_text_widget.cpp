@@ -5,16 +5,14 @@
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
+#include "FirstPaintClock.h"
 #include "ScreenFonts.h"
 #include "TitleTextsFloor.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -25,26 +23,17 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    double firstPaintAt = 0;
-    double firstPaintCpu = 0;
+    FirstPaintClock clock;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         PaintTitleTexts(painter, size(), texts_);
-        // Once the painting, flushing included, has returned to the event loop.
-        if (!firstPaintNoted_) {
-            firstPaintNoted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                firstPaintAt = bench::WallMs();
-                firstPaintCpu = bench::CpuMs();
-            });
-        }
+        clock.Painted(this);
     }
 
 private:
     std::vector<PlacedText> texts_;
-    bool firstPaintNoted_ = false;
 };
 
 } // namespace
@@ -58,12 +47,6 @@ int main(int argc, char* argv[]) {
     window.setGeometry(QRect(QPoint(0, 0), screen));
     window.setWindowState(Qt::WindowFullScreen);
     window.show();
-    while (window.firstPaintAt == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
-    std::printf("window: title-text-floor-widget %dx%d\n", window.width(), window.height());
-    std::printf("startup_to_first_paint_ms: %.1f\n", window.firstPaintAt - start);
-    std::printf("startup_cpu_ms: %.1f\n", window.firstPaintCpu);
-    std::printf("peak_memory_kb: %s\n", bench::Status("VmHWM:").constData());
+    window.clock.WaitAndPrint("title-text-floor-widget", window.size(), start);
     return 0;
 }
