@@ -32,6 +32,7 @@ public:
     }
 
     std::vector<double> writeMs;
+    double lastWriteStart = 0; // the wall clock when the last write began
     int failures = 0;
 
 protected:
@@ -54,6 +55,7 @@ private:
 
     void Write(const TestCheckpoint& checkpoint) {
         const double t0 = bench::WallMs();
+        lastWriteStart = t0;
         if (!file_.Write(checkpoint))
             ++failures;
         writeMs.push_back(bench::WallMs() - t0);

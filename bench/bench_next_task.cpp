@@ -136,11 +136,12 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&watch);
     AnswerNoticesFromNowOn();
 
-    std::vector<double> shownMs, handledMs, cpuMs;
+    std::vector<double> shownMs, loopMs, handledMs, cpuMs;
     int tests = 0;
     int wrong = 0;
     int withoutTaskText = 0;
     int ends = 0;
+    int writesBeforeShown = 0; // checkpoints begun before the next task was shown
     while (int(shownMs.size()) < tasks) {
         if (!test.engine().IsRunning()) {
             // The next pupil: the finished test's screen goes away and comes back with a new test.
@@ -159,8 +160,7 @@ int main(int argc, char* argv[]) {
         Settle(watch);
 
         const int scoreBefore = state.Score;
-        watch.taskTextPainted = false;
-        watch.lastPassEnd = 0;
+        watch.Reset();
         const double cpu0 = CpuMs();
         const double t0 = WallMs();
         // Next acts on the press; the release goes nowhere.
@@ -180,7 +180,10 @@ int main(int argc, char* argv[]) {
         }
         if (!watch.taskTextPainted)
             ++withoutTaskText;
+        if (checkpoints.lastWriteStart > t0 && checkpoints.lastWriteStart < watch.lastPassEnd)
+            ++writesBeforeShown;
         shownMs.push_back(watch.lastPassEnd - t0);
+        loopMs.push_back(watch.lastLoopReturn - t0);
         handledMs.push_back(handled);
         cpuMs.push_back(watch.lastPassCpu - cpu0);
     }
@@ -197,9 +200,12 @@ int main(int argc, char* argv[]) {
     std::printf("next_to_task_shown_ms_median: %.2f\n", Percentile(shownMs, 0.5));
     std::printf("next_to_task_shown_ms_p90: %.2f\n", Percentile(shownMs, 0.9));
     std::printf("next_to_task_shown_ms_max: %.2f\n", Percentile(shownMs, 1.0));
+    std::printf("next_to_loop_return_ms_median: %.2f\n", Percentile(loopMs, 0.5));
+    std::printf("next_to_loop_return_ms_p90: %.2f\n", Percentile(loopMs, 0.9));
     std::printf("next_cpu_ms_median: %.2f\n", Percentile(cpuMs, 0.5));
     std::printf("checkpoint_writes: %zu\n", checkpoints.writeMs.size());
     std::printf("checkpoint_writes_refused: %d\n", checkpoints.failures);
+    std::printf("checkpoint_writes_before_task_shown: %d\n", writesBeforeShown);
     std::printf("checkpoint_write_ms_median: %.2f\n", Percentile(checkpoints.writeMs, 0.5));
     std::printf("checkpoint_write_ms_p90: %.2f\n", Percentile(checkpoints.writeMs, 0.9));
     return 0;

@@ -157,14 +157,13 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&watch);
     bench::Settle(watch);
 
-    std::vector<double> shownMs, cpuMs;
+    std::vector<double> shownMs, loopMs, cpuMs;
     int withoutTaskText = 0;
     while (int(shownMs.size()) < tasks) {
         window.Answer(generated[shownTask]);
         window.next->setFocus(Qt::OtherFocusReason);
         bench::Settle(watch);
-        watch.taskTextPainted = false;
-        watch.lastPassEnd = 0;
+        watch.Reset();
         const double cpu0 = bench::CpuMs();
         const double t0 = bench::WallMs();
         QTest::keyPress(window.next, Qt::Key_Return);
@@ -176,6 +175,7 @@ int main(int argc, char* argv[]) {
         if (!watch.taskTextPainted)
             ++withoutTaskText;
         shownMs.push_back(watch.lastPassEnd - t0);
+        loopMs.push_back(watch.lastLoopReturn - t0);
         cpuMs.push_back(watch.lastPassCpu - cpu0);
     }
     std::printf("window: next-floor %dx%d\n", window.width(), window.height());
@@ -184,6 +184,8 @@ int main(int argc, char* argv[]) {
     std::printf("next_to_task_shown_ms_median: %.2f\n", bench::Percentile(shownMs, 0.5));
     std::printf("next_to_task_shown_ms_p90: %.2f\n", bench::Percentile(shownMs, 0.9));
     std::printf("next_to_task_shown_ms_max: %.2f\n", bench::Percentile(shownMs, 1.0));
+    std::printf("next_to_loop_return_ms_median: %.2f\n", bench::Percentile(loopMs, 0.5));
+    std::printf("next_to_loop_return_ms_p90: %.2f\n", bench::Percentile(loopMs, 0.9));
     std::printf("next_cpu_ms_median: %.2f\n", bench::Percentile(cpuMs, 0.5));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
 #include "Announcer.h"
+#include "BevelPanel.h"
 #include "DesignedColours.h"
 #include "FitLabel.h"
 #include "FocusRing.h"
@@ -132,9 +133,9 @@ QLineEdit* MakeStatusField(QWidget* parent, const char* name, const QRect& rect)
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, int bevel) {
-    auto* panel = Make<QFrame>(parent, name, rect);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(bevel);
+    auto* panel = new BevelPanel(parent, bevel);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(rect);
     return panel;
 }
 
