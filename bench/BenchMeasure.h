@@ -74,22 +74,16 @@ inline pid_t DisplayServerPid() {
     return 0;
 }
 
-// The CPU time, user and system, another process has taken since it started; -1 when it
-// cannot be read. The kernel counts it in clock ticks (10 ms), fine enough over seconds.
+// The CPU time another process has taken since it started, all its threads, user and system;
+// -1 when it cannot be read. It is the same clock CpuMs reads for this process, so the two add up
+// and compare: the utime and stime of /proc/PID/stat are counted in 10 ms ticks, and a server
+// that wakes briefly at each frame is seen there only when a tick happens to fall on it.
 inline double ProcessCpuMs(pid_t pid) {
-    if (pid <= 0)
+    clockid_t clock{};
+    timespec ts{};
+    if (pid <= 0 || clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
         return -1;
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = file.readAll();
-    // The name, in parentheses, may hold spaces; the fields after it are plain numbers, utime
-    // and stime the 12th and 13th of them.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = fields[11].toDouble() + fields[12].toDouble();
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 // The CPU share of this process and of the display server over a stretch in which the window is
