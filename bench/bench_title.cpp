@@ -1,5 +1,5 @@
 // Figures for the title screen at the screen's size: CPU time of one animation tick, the
-// process's CPU share while the screen idles, the time from start to the first painted frame
+// process's CPU share while the screen idles (and the display server's), the time from start to the first painted frame
 // and the peak memory, beside the same figures of a bare frameless full-screen window.
 //
 //   bench_title [--bare | --program] [--startup-only] [--ticks N] [--idle SECONDS]
@@ -8,7 +8,8 @@
 // screens right after its first frame), instead of the title screen alone; its peak memory is
 // read once all four screens are made.
 //
-// Run it on a real X server or Xvfb (see run-title-bench.sh); it prints "name: value" lines.
+// Run it on a real X server or Xvfb (see run-title-bench.sh), or under a Wayland compositor
+// (QT_QPA_PLATFORM=wayland, see run-all.sh); it prints "name: value" lines.
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
@@ -58,14 +59,6 @@ protected:
 private:
     bool pending_ = false;
 };
-
-// Runs the event loop for `ms` and gives the CPU time it took.
-double IdleCpuMs(int ms) {
-    const double cpu0 = CpuMs();
-    QTimer::singleShot(ms, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
-    QApplication::exec();
-    return CpuMs() - cpu0;
-}
 
 void ProcessPending() {
     QCoreApplication::processEvents();
@@ -181,11 +174,11 @@ int main(int argc, char* argv[]) {
         title->Timer2->start();
     }
 
-    const double wall0 = WallMs();
-    const double idleCpu = IdleCpuMs(idleSeconds * 1000);
-    const double wall = WallMs() - wall0;
-    std::printf("idle_seconds: %.1f\n", wall / 1000);
-    std::printf("idle_cpu_percent: %.3f\n", 100.0 * idleCpu / wall);
+    bench::IdleMeter idle;
+    idle.Start();
+    QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    idle.StopAndPrint();
     std::printf("peak_memory_kb: %s\n", Status("VmHWM:").constData());
     return 0;
 }

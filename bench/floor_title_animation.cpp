@@ -5,7 +5,8 @@
 //
 //   floor_title_animation [--ticks N] [--idle SECONDS]
 //
-// Run it on a real X server or Xvfb (see run-all.sh); it prints "name: value" lines.
+// Run it on a real X server or Xvfb, or under a Wayland compositor (see run-all.sh); it prints
+// "name: value" lines.
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
@@ -114,13 +115,11 @@ int main(int argc, char* argv[]) {
     std::printf("tick_cpu_ms_p90: %.3f\n", bench::Percentile(tickMs, 0.9));
 
     window.timer_.start();
-    const double wall0 = bench::WallMs();
-    const double cpu0 = bench::CpuMs();
+    bench::IdleMeter idle;
+    idle.Start();
     QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, &app, &QCoreApplication::quit);
     QGuiApplication::exec();
-    const double wall = bench::WallMs() - wall0;
-    std::printf("idle_seconds: %.1f\n", wall / 1000);
-    std::printf("idle_cpu_percent: %.3f\n", 100.0 * (bench::CpuMs() - cpu0) / wall);
+    idle.StopAndPrint();
     std::printf("peak_memory_kb: %s\n", bench::Status("VmHWM:").constData());
     return 0;
 }

@@ -6,12 +6,20 @@
 # both, and the goals are ratios to the floor. The class list is read on the offscreen platform.
 # Figures vary with the machine's load: on a busy machine run it more than once and keep the
 # quieter run. Benchmarks never pass or fail; the script stops only on its own errors.
+# Beside the client's CPU share while the title idles, the X server's share over the same seconds
+# is a figure too: what the client's way of painting costs the server is a cost of the program.
+# With TERMIKO_BENCH_WAYLAND=1 the title's and Next's figures are taken once more under a
+# headless sway at the same size (QT_QPA_PLATFORM=wayland), the compositor's CPU share in place
+# of the X server's, and printed as a second block, beside the same floors but with no goals
+# judged: the goals are set for X. It about doubles the time the script takes. Every Qt client
+# of a Wayland compositor loads Mesa (EGL, its software driver and LLVM) as it connects, floors
+# included, which is most of the peak memory there.
 #
 # Usage: bench/run-all.sh [build folder]   (build-bench/ when not given; configured and built)
 # Environment: RUNS start-ups of each kind (7), IDLE seconds of idling (20), ANIMATION_RUNS tick
 # and idle runs of the title and of its floor each (2), TASKS timed (200), NEXT_RUNS runs of
 # bench_next_task and of its floor each (3), JOBS for the build (1), DISPLAY_NUMBER of the Xvfb
-# server (77).
+# server (77), TERMIKO_BENCH_WAYLAND (0).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build-bench}")"
@@ -21,6 +29,7 @@ animationRuns="${ANIMATION_RUNS:-2}"
 tasks="${TASKS:-200}"
 nextRuns="${NEXT_RUNS:-3}"
 display="${DISPLAY_NUMBER:-77}"
+wayland="${TERMIKO_BENCH_WAYLAND:-0}"
 
 [ -f "$build/CMakeCache.txt" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
@@ -49,83 +58,119 @@ xrun() {
     xvfb-run -n "$display" -s "-screen 0 1920x1080x24" "$@" 2>/dev/null ||
         { sleep 1 && xvfb-run -n "$display" -s "-screen 0 1920x1080x24" "$@" 2>/dev/null; }
 }
+# Under Wayland each run has a headless sway of its own, as each X run has an Xvfb of its own;
+# the end-to-end tests start it the same way.
+wrun() {
+    TERMIKO_SWAY_SIZE=1920x1080 QT_QPA_PLATFORM=wayland "$root/tests/end_to_end/sway-run.sh" \
+        "$@" 2>/dev/null ||
+        { sleep 1 && TERMIKO_SWAY_SIZE=1920x1080 QT_QPA_PLATFORM=wayland \
+            "$root/tests/end_to_end/sway-run.sh" "$@" 2>/dev/null; }
+}
 field() { awk -v name="$1:" '$1 == name {print $2}'; }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-below() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? "yes" : "no"}'; }
-within() { awk -v a="$1" -v b="$2" 'BEGIN {print (a <= b) ? "yes" : "no"}'; }
+# A figure a run could not give (n/a) or a floor of nothing makes no ratio, and judges no goal.
+ratio() {
+    awk -v a="$1" -v b="$2" \
+        'BEGIN {if (a + 0 == a && b + 0 == b && b != 0) printf "%.2f", a / b; else printf "n/a"}'
+}
+below() { awk -v a="$1" -v b="$2" 'BEGIN {print (a + 0 != a) ? "n/a" : (a < b) ? "yes" : "no"}'; }
+within() { awk -v a="$1" -v b="$2" 'BEGIN {print (a + 0 != a) ? "n/a" : (a <= b) ? "yes" : "no"}'; }
+lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
+# Adds the figure of the run's output to the samples of its key, in the caller's `samples`.
+take() { samples[$1]+="$(field "$2" <<<"$3") "; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
-echo "measuring for about $((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 2 * \
-    (tasks / 5 + 5) + 20)) s ..." >&2
+seconds=$((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 2 * (tasks / 5 + 5)))
+[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 2 + nextRuns * 2))
+echo "measuring for about $((seconds + 20)) s ..." >&2
+
+# Every figure, keyed by the display it was taken on (x or wayland) and its name.
+declare -A fig
 
 # Start-ups alternate between the kinds, so that a change in the machine's load falls on all.
 kinds=(bare window widget title program)
-declare -A wall cpu mem command=([bare]="$title --bare" [window]="$textFloor"
-    [widget]="$textFloorWidget" [title]="$title" [program]="$title --program")
-for _ in $(seq "$runs"); do
-    for kind in "${kinds[@]}"; do
-        # shellcheck disable=SC2086 # the command and its arguments, one a word
-        out="$(xrun ${command[$kind]} --startup-only)"
-        wall[$kind]+="$(field startup_to_first_paint_ms <<<"$out") "
-        cpu[$kind]+="$(field startup_cpu_ms <<<"$out") "
-        mem[$kind]+="$(field peak_memory_kb <<<"$out") "
+declare -A command=([bare]="$title --bare" [window]="$textFloor" [widget]="$textFloorWidget"
+    [title]="$title" [program]="$title --program")
+measureStartups() { # runner, display
+    local kind out name
+    local -A samples=()
+    for _ in $(seq "$runs"); do
+        for kind in "${kinds[@]}"; do
+            # shellcheck disable=SC2086 # the command and its arguments, one a word
+            out="$("$1" ${command[$kind]} --startup-only)"
+            take "wall:$kind" startup_to_first_paint_ms "$out"
+            take "cpu:$kind" startup_cpu_ms "$out"
+            take "mem:$kind" peak_memory_kb "$out"
+        done
     done
-done
-for kind in "${kinds[@]}"; do
-    wall[$kind]="$(median <<<"${wall[$kind]}")"
-    cpu[$kind]="$(median <<<"${cpu[$kind]}")"
-    mem[$kind]="$(median <<<"${mem[$kind]}")"
-done
-# The text floor is made twice, as a QRasterWindow and as a QWidget: the cheaper of the two, for
-# each figure, is the floor.
-lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
-wall[floor]="$(lower "${wall[window]}" "${wall[widget]}")"
-cpu[floor]="$(lower "${cpu[window]}" "${cpu[widget]}")"
-mem[floor]="$(lower "${mem[window]}" "${mem[widget]}")"
+    for name in "${!samples[@]}"; do
+        fig[$2:$name]="$(median <<<"${samples[$name]}")"
+    done
+    # The text floor is made twice, as a QRasterWindow and as a QWidget: the cheaper of the two,
+    # for each figure, is the floor.
+    for name in wall cpu mem; do
+        fig[$2:$name:floor]="$(lower "${fig[$2:$name:window]}" "${fig[$2:$name:widget]}")"
+    done
+}
 
 # The title screen as the program shows it (the three hidden screens exist and idle too),
 # alternating with the animation's floor.
-tick="" tickP90="" idleShare="" fullRepaint="" floorTick="" floorTickP90="" floorIdle=""
-for _ in $(seq "$animationRuns"); do
-    out="$(xrun "$title" --program --ticks 300 --idle "$idle")"
-    tick+="$(field tick_cpu_ms_median <<<"$out") "
-    tickP90+="$(field tick_cpu_ms_p90 <<<"$out") "
-    fullRepaint+="$(field full_repaint_cpu_ms_median <<<"$out") "
-    idleShare+="$(field idle_cpu_percent <<<"$out") "
-    out="$(xrun "$animationFloor" --ticks 300 --idle "$idle")"
-    floorTick+="$(field tick_cpu_ms_median <<<"$out") "
-    floorTickP90+="$(field tick_cpu_ms_p90 <<<"$out") "
-    floorIdle+="$(field idle_cpu_percent <<<"$out") "
-done
-for name in tick tickP90 fullRepaint idleShare floorTick floorTickP90 floorIdle; do
-    declare "$name=$(median <<<"${!name}")"
-done
+measureAnimation() { # runner, display
+    local out name
+    local -A samples=()
+    for _ in $(seq "$animationRuns"); do
+        out="$("$1" "$title" --program --ticks 300 --idle "$idle")"
+        take tick tick_cpu_ms_median "$out"
+        take tickP90 tick_cpu_ms_p90 "$out"
+        take fullRepaint full_repaint_cpu_ms_median "$out"
+        take idleShare idle_cpu_percent "$out"
+        take serverIdle server_idle_cpu_percent "$out"
+        out="$("$1" "$animationFloor" --ticks 300 --idle "$idle")"
+        take floorTick tick_cpu_ms_median "$out"
+        take floorTickP90 tick_cpu_ms_p90 "$out"
+        take floorIdle idle_cpu_percent "$out"
+        take floorServerIdle server_idle_cpu_percent "$out"
+    done
+    for name in "${!samples[@]}"; do
+        fig[$2:$name]="$(median <<<"${samples[$name]}")"
+    done
+}
+
+# Next, in the program's test screen and in its floor, alternating.
+measureNext() { # runner, display
+    local run out name
+    local -A samples=()
+    for run in $(seq "$nextRuns"); do
+        out="$("$1" "$nextTask" --tasks "$tasks" --seed "$run" --pictures .)"
+        take nextMedian next_to_task_shown_ms_median "$out"
+        take nextP90 next_to_task_shown_ms_p90 "$out"
+        take nextCpu next_cpu_ms_median "$out"
+        take nextTests tests "$out"
+        take writeMedian checkpoint_write_ms_median "$out"
+        take writeP90 checkpoint_write_ms_p90 "$out"
+        out="$("$1" "$nextFloor" --tasks "$tasks" --seed "$run")"
+        take floorNextMedian next_to_task_shown_ms_median "$out"
+        take floorNextP90 next_to_task_shown_ms_p90 "$out"
+        take floorNextCpu next_cpu_ms_median "$out"
+    done
+    for name in "${!samples[@]}"; do
+        fig[$2:$name]="$(median <<<"${samples[$name]}")"
+    done
+}
+
+measureStartups xrun x
+measureAnimation xrun x
 out="$(xrun "$compareAnimation" --ticks 300)"
 differing="$(field differing_pixels_worst <<<"$out")"
 compared="$(field compared_pixels_per_tick <<<"$out")"
 textPixels="$(field line_text_pixels_last_tick <<<"$out")"
 
-# Next, in the program's test screen and in its floor, alternating.
-nextMedian="" nextP90="" nextCpu="" nextTests="" writeMedian="" writeP90=""
-floorNextMedian="" floorNextP90="" floorNextCpu=""
-for run in $(seq "$nextRuns"); do
-    out="$(xrun "$nextTask" --tasks "$tasks" --seed "$run" --pictures .)"
-    nextMedian+="$(field next_to_task_shown_ms_median <<<"$out") "
-    nextP90+="$(field next_to_task_shown_ms_p90 <<<"$out") "
-    nextCpu+="$(field next_cpu_ms_median <<<"$out") "
-    nextTests+="$(field tests <<<"$out") "
-    writeMedian+="$(field checkpoint_write_ms_median <<<"$out") "
-    writeP90+="$(field checkpoint_write_ms_p90 <<<"$out") "
-    out="$(xrun "$nextFloor" --tasks "$tasks" --seed "$run")"
-    floorNextMedian+="$(field next_to_task_shown_ms_median <<<"$out") "
-    floorNextP90+="$(field next_to_task_shown_ms_p90 <<<"$out") "
-    floorNextCpu+="$(field next_cpu_ms_median <<<"$out") "
-done
-for name in nextMedian nextP90 nextCpu nextTests writeMedian writeP90 floorNextMedian \
-    floorNextP90 floorNextCpu; do
-    declare "$name=$(median <<<"${!name}")"
-done
+measureNext xrun x
+if [ "$wayland" = 1 ]; then
+    measureStartups wrun wayland
+    measureAnimation wrun wayland
+    measureNext wrun wayland
+fi
 
 classes="$("$classList" 2>/dev/null)"
 readMedian="$(sed -n 's/^read into the names list:.*median \([0-9.]*\) ms.*/\1/p' <<<"$classes")"
@@ -149,33 +194,65 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $loadBefore
     "$loadAfter after; $buildType build; Xvfb 1920x1080x24; medians of $runs start-ups," \
     "$animationRuns animation runs, $nextRuns Next runs"
 row "figure" "measured" "goal" "met"
-# A row of the program beside its floor: the figure, the floor's, the ratio and its goal.
-versus() { # name, unit, program, floor, goal ratio
-    row "$1" "$3 $2 = $(ratio "$3" "$4") x floor $4 $2" "<= $5 x floor" \
-        "$(within "$(ratio "$3" "$4")" "$5")"
+# The program's figure beside its floor's.
+against() { echo "$2 $1 = $(ratio "$2" "$3") x floor $3 $1"; } # unit, program, floor
+# A row of the program beside its floor: the figure, the floor's, the ratio and its goal, if any.
+versus() { # name, unit, program, floor, goal ratio (none for a figure alone)
+    local measured
+    measured="$(against "$2" "$3" "$4")"
+    if [ -n "${5:-}" ]; then
+        row "$1" "$measured" "<= $5 x floor" "$(within "$(ratio "$3" "$4")" "$5")"
+    else
+        row "$1" "$measured" "-" "-"
+    fi
 }
-versus "title start-up to first frame, wall" ms "${wall[title]}" "${wall[floor]}" 1.1
-versus "title start-up to first frame, CPU" ms "${cpu[title]}" "${cpu[floor]}" 1.1
-versus "title peak memory" kB "${mem[title]}" "${mem[floor]}" 1.1
-versus "program as main builds it, first frame, wall" ms "${wall[program]}" "${wall[floor]}" 1.1
-versus "program as main builds it, first frame, CPU" ms "${cpu[program]}" "${cpu[floor]}" 1.1
-versus "program, 4 screens made, peak memory" kB "${mem[program]}" "${mem[floor]}" 1.1
-row "  text floor as QRasterWindow (wall, CPU, memory)" \
-    "${wall[window]} ms, ${cpu[window]} ms, ${mem[window]} kB" "-" "-"
-row "  text floor as QWidget (wall, CPU, memory)" \
-    "${wall[widget]} ms, ${cpu[widget]} ms, ${mem[widget]} kB" "-" "-"
-row "  reference: bare window (wall, CPU, memory)" \
-    "${wall[bare]} ms, ${cpu[bare]} ms, ${mem[bare]} kB" "-" "-"
-versus "title idle client CPU over $idle s" "%" "$idleShare" "$floorIdle" 1.1
-versus "title tick CPU, median of 300" ms "$tick" "$floorTick" 1.1
-row "  tick CPU p90: program; floor" "$tickP90 ms; $floorTickP90 ms" "-" "-"
-row "  for scale: full-window repaint CPU" "$fullRepaint ms" "-" "-"
+# The title's rows of one display; with goals = 1 the goals are judged.
+titleRows() { # display, its server's name, goals
+    local d="$1" start="" idling="" server="-"
+    [ "$3" = 1 ] && start=1.1 idling=1.1 server="not above now"
+    versus "title start-up to first frame, wall" ms "${fig[$d:wall:title]}" \
+        "${fig[$d:wall:floor]}" "$start"
+    versus "title start-up to first frame, CPU" ms "${fig[$d:cpu:title]}" "${fig[$d:cpu:floor]}" \
+        "$start"
+    versus "title peak memory" kB "${fig[$d:mem:title]}" "${fig[$d:mem:floor]}" "$start"
+    versus "program as main builds it, first frame, wall" ms "${fig[$d:wall:program]}" \
+        "${fig[$d:wall:floor]}" "$start"
+    versus "program as main builds it, first frame, CPU" ms "${fig[$d:cpu:program]}" \
+        "${fig[$d:cpu:floor]}" "$start"
+    versus "program, 4 screens made, peak memory" kB "${fig[$d:mem:program]}" \
+        "${fig[$d:mem:floor]}" "$start"
+    local kind
+    local -A label=([window]="text floor as QRasterWindow" [widget]="text floor as QWidget"
+        [bare]="reference: bare window")
+    for kind in window widget bare; do
+        row "  ${label[$kind]} (wall, CPU, memory)" \
+            "${fig[$d:wall:$kind]} ms, ${fig[$d:cpu:$kind]} ms, ${fig[$d:mem:$kind]} kB" "-" "-"
+    done
+    versus "title idle client CPU over $idle s" "%" "${fig[$d:idleShare]}" "${fig[$d:floorIdle]}" \
+        "$idling"
+    # The server's share has no ratio for a goal: it is to stay where it is now, beside the floor.
+    row "$2 CPU while the title idles" \
+        "$(against % "${fig[$d:serverIdle]}" "${fig[$d:floorServerIdle]}")" "$server" "-"
+    versus "title tick CPU, median of 300" ms "${fig[$d:tick]}" "${fig[$d:floorTick]}" "$idling"
+    row "  tick CPU p90: program; floor" "${fig[$d:tickP90]} ms; ${fig[$d:floorTickP90]} ms" "-" "-"
+    row "  for scale: full-window repaint CPU" "${fig[$d:fullRepaint]} ms" "-" "-"
+}
+# Next's rows of one display; with goals = 1 the goal is judged.
+nextRows() { # display, goals
+    local d="$1" goal=""
+    [ "$2" = 1 ] && goal=1.3
+    versus "Next to next task shown, p90" ms "${fig[$d:nextP90]}" "${fig[$d:floorNextP90]}" "$goal"
+    row "  median: program; floor" \
+        "${fig[$d:nextMedian]} ms; ${fig[$d:floorNextMedian]} ms (${fig[$d:nextTests]} tests)" "-" "-"
+    row "  CPU per Next, median: program; floor" \
+        "${fig[$d:nextCpu]} ms; ${fig[$d:floorNextCpu]} ms" "-" "-"
+    row "  checkpoint write after a task, median (p90)" \
+        "${fig[$d:writeMedian]} ms (${fig[$d:writeP90]} ms)" "-" "-"
+}
+titleRows x "X server" 1
 row "  floor's pixels unlike the title's" "$differing of $compared (worst of 300 ticks; $textPixels text)" "0" \
     "$([ "$differing" = 0 ] && echo yes || echo no)"
-versus "Next to next task shown, p90" ms "$nextP90" "$floorNextP90" 1.3
-row "  median: program; floor" "$nextMedian ms; $floorNextMedian ms ($nextTests tests)" "-" "-"
-row "  CPU per Next, median: program; floor" "$nextCpu ms; $floorNextCpu ms" "-" "-"
-row "  checkpoint write after a task, median (p90)" "$writeMedian ms ($writeP90 ms)" "-" "-"
+nextRows x 1
 row "class list of 100 000 lines read, median" "$readMedian ms" "< 500 ms" \
     "$(below "$readMedian" 500)"
 row "  read, laid out and painted, median" "$shownMedian ms" "-" "-"
@@ -196,3 +273,14 @@ row "journal: the same 100 000 as .xlsx, median" "$journalXlsx ms" "< 2000 ms" \
     "$(below "$journalXlsx" 2000)"
 row "journal: task analysis of 5 000 protocol blocks" "$analysis ms (CPU $analysisCpu ms)" \
     "< 1000 ms" "$(below "$analysis" 1000)"
+if [ "$wayland" = 1 ]; then
+    # The floor's pixels are compared in images of their own, the same whatever the display:
+    # that row is not taken again.
+    echo
+    echo "Wayland: headless sway $(sway --version | sed 's/^sway version //') 1920x1080, pixman" \
+        "renderer, QT_QPA_PLATFORM=wayland, a sway of its own for each run; figures beside the" \
+        "same floors, no goals judged"
+    row "figure (Wayland)" "measured" "goal" "met"
+    titleRows wayland "sway" 0
+    nextRows wayland 0
+fi
