@@ -5,6 +5,8 @@
 #include "TaskGeneratorSet.h"
 #include "TestEngine.h"
 
+#include <QLocale>
+
 namespace {
 
 // Keeps each task shown and nothing else.
@@ -28,6 +30,26 @@ public:
     void ShowResults(const QString&) override {}
 };
 
+// The right answer to a task, as the test screen would read it from its controls: every option
+// that earns points ticked, the best one chosen, the number in the first field.
+AnswerSnapshot RightAnswer(const TestState& s) {
+    AnswerSnapshot answer;
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    int best = 1;
+    for (int p = 1; p <= s.OptionCount; ++p) {
+        answer.checked[size_t(p)] = s.OptionPoints[s.DisplayOrder[p]] > 0;
+        if (s.OptionPoints[s.DisplayOrder[p]] > s.OptionPoints[s.DisplayOrder[best]])
+            best = p;
+    }
+    if (s.AnswerKind == 1)
+        answer.chosen[size_t(best)] = true;
+    answer.numText1 = locale.toString(s.NumAnswer, 'g', 15);
+    if (s.AnswerKind == 3) // whole units and sixtieths: all of it in the first field
+        answer.numText2 = QStringLiteral("0");
+    return answer;
+}
+
 } // namespace
 
 std::vector<TestState> GenerateTasks(int count, quint32 seed, const QString& workingFolder) {
@@ -49,7 +71,7 @@ std::vector<TestState> GenerateTasks(int count, quint32 seed, const QString& wor
                 break;
             continue;
         }
-        engine.EvaluateAnswer(AnswerSnapshot{});
+        engine.EvaluateAnswer(RightAnswer(screen.tasks.back()));
     }
     return std::move(screen.tasks);
 }

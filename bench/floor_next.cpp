@@ -1,17 +1,28 @@
-// The floor of Next: a full-screen window with the test screen's answer controls, of the same
-// types and as many (nine check boxes, nine radio buttons, two number fields with their
-// captions), the task text, the instruction line and Next, placed by the test screen's layout.
-// Enter on Next swaps in the next of the tasks generated beforehand, the way the test screen's
-// ShowTask does, and nothing more: no engine, no scoring, no file. Timed as bench_next_task
-// times the program: from the key press until the paint pass that shows the next task has been
-// flushed.
+// The floor of Next: a window with the test screen's answer controls, of the same types and as
+// many (nine check boxes, nine radio buttons, two number fields with their captions), the task
+// text, the instruction line and Next, placed by the test screen's layout, and what else changes
+// on the screen from one task to the next: the task number and score in the status strip (a
+// progress bar, a slider, their fields and the attainable total) and the illustration, the
+// default picture or a graph. Enter on Next swaps in the next of the tasks generated beforehand,
+// the way the test screen's ShowTask does, and nothing more: no engine, no scoring, no file. The
+// illustrations are drawn before the timing, one pixmap for each picture and graph, and swapped
+// in only when the task shows another one. Timed as bench_next_task times the program: from the
+// key press until the paint pass that shows the next task has been flushed.
 //
-//   floor_next [--tasks N] [--seed S]
+//   floor_next [--tasks N] [--seed S] [--pictures FOLDER] [--controls-only]
+//
+// --controls-only swaps the answer controls and the texts alone, as a reference.
+//
+// The default pictures "1.Bmp" to "3.Bmp" are read from FOLDER (the current folder when not
+// given), as bench_next_task reads them.
 //
 // Run it on a real X server or Xvfb (see run-all.sh); it prints "name: value" lines.
 
 #include "BenchMeasure.h"
+#include "EditionTexts.h"
 #include "GeneratedTasks.h"
+#include "GraphPictures.h"
+#include "Illustration.h"
 #include "PaintWatch.h"
 #include "TestLayout.h"
 
@@ -19,10 +30,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QDir>
+#include <QHash>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +45,26 @@
 #include <cstdio>
 
 namespace {
+
+// The illustration of a task: its default picture and, over it, the graph it shows (0 for none).
+int PictureKey(const TestState& s) { return s.PictureNo * 10 + s.GraphShown; }
+
+// Every illustration the tasks show, drawn by the test screen's own canvas code.
+QHash<int, QPixmap> DrawIllustrations(const std::vector<TestState>& tasks, const TestLayout& l,
+                                      const QString& pictures) {
+    QHash<int, QPixmap> drawn;
+    for (const TestState& s : tasks) {
+        const int key = PictureKey(s);
+        if (drawn.contains(key))
+            continue;
+        Illustration illustration(l.Image2.size(), l.graphPicture);
+        illustration.LoadDefaultPicture(QDir(pictures).filePath(QStringLiteral("%1.Bmp").arg(s.PictureNo)));
+        if (s.GraphShown != 0)
+            illustration.ShowGraph(GraphPicture(s.GraphShown, RussianTexts()));
+        drawn.insert(key, QPixmap::fromImage(illustration.canvas()));
+    }
+    return drawn;
+}
 
 class AnswerWindow : public QWidget {
 public:
@@ -60,9 +95,49 @@ public:
         next = new QPushButton(QStringLiteral("Next"), this);
         next->setGeometry(layout_.Button1);
         next->installEventFilter(this);
+
+        statusPanel = new QWidget(this);
+        statusPanel->setGeometry(layout_.Panel1);
+        taskBar = new QProgressBar(statusPanel);
+        taskBar->setRange(1, 4);
+        taskBar->setGeometry(layout_.ProgressBar1);
+        taskNumber = new QLineEdit(statusPanel);
+        taskNumber->setGeometry(layout_.Edit2);
+        scoreBar = new QSlider(Qt::Horizontal, this);
+        scoreBar->setRange(0, 30);
+        scoreBar->setGeometry(layout_.TrackBar2);
+        score = new QLineEdit(this);
+        score->setGeometry(layout_.Edit4);
+        attainable = new QLabel(this);
+        attainable->setGeometry(layout_.Label7);
+
+        picturePanel = new QWidget(this);
+        picturePanel->setGeometry(layout_.Panel3);
+        picturePanel->setAutoFillBackground(true);
+        QPalette green = picturePanel->palette();
+        green.setColor(QPalette::Window, Qt::green);
+        picturePanel->setPalette(green);
+        picture = new QLabel(picturePanel);
+        picture->setGeometry(layout_.Image2);
+        // Each illustration is the picture's own size and opaque: the panel under it is never
+        // seen.
+        picture->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    void Show(const TestState& s) {
+    const TestLayout& layout() const { return layout_; }
+
+    // Only the answer controls and the texts, as a reference: no status strip, no illustration.
+    void KeepToAnswerControls() {
+        statusPanel->hide();
+        for (QWidget* w : {static_cast<QWidget*>(scoreBar), static_cast<QWidget*>(score),
+                           static_cast<QWidget*>(attainable), picturePanel})
+            w->hide();
+        controlsOnly = true;
+    }
+
+    void Show(const TestState& s, const QHash<int, QPixmap>& illustrations) {
+        if (!controlsOnly)
+            ShowStatusAndIllustration(s, illustrations);
         for (int p = 1; p <= TestState::kMaxOptions; ++p) {
             checks[p]->setChecked(false);
             radios[p]->setAutoExclusive(false);
@@ -95,6 +170,25 @@ public:
             fields[0]->setFocus(Qt::OtherFocusReason);
     }
 
+    void ShowStatusAndIllustration(const TestState& s, const QHash<int, QPixmap>& illustrations) {
+        // A progress bar paints itself at once when its value changes; held back, it is drawn
+        // in the one pass with the rest.
+        if (taskBar->value() != s.TaskNo) {
+            taskBar->setUpdatesEnabled(false);
+            taskBar->setValue(s.TaskNo);
+            taskBar->setUpdatesEnabled(true);
+            taskBar->update();
+        }
+        taskNumber->setText(QString::number(s.TaskNo));
+        scoreBar->setValue(s.Score);
+        score->setText(QString::number(s.Score));
+        attainable->setText(QStringLiteral("(max %1)").arg(s.Attainable));
+        if (PictureKey(s) != shownPicture) {
+            shownPicture = PictureKey(s);
+            picture->setPixmap(illustrations.value(shownPicture));
+        }
+    }
+
     // What a pupil would have entered: the first option, or a number.
     void Answer(const TestState& s) {
         if (s.AnswerKind == 0)
@@ -113,6 +207,16 @@ public:
     std::array<QLineEdit*, 2> fields{};
     std::array<QLabel*, 2> captions{};
     QPushButton* next;
+    QProgressBar* taskBar;
+    QLineEdit* taskNumber;
+    QSlider* scoreBar;
+    QLineEdit* score;
+    QLabel* attainable;
+    QLabel* picture;
+    QWidget* statusPanel;
+    QWidget* picturePanel;
+    int shownPicture = -1;
+    bool controlsOnly = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -133,12 +237,23 @@ private:
 int main(int argc, char* argv[]) {
     int tasks = 200;
     quint32 seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    QString pictures = QStringLiteral(".");
+    bool controlsOnly = false;
+    for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
+        if (arg == "--controls-only") {
+            controlsOnly = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const char* value = argv[++i];
         if (arg == "--tasks")
-            tasks = std::max(1, atoi(argv[i + 1]));
+            tasks = std::max(1, atoi(value));
         else if (arg == "--seed")
-            seed = quint32(strtoul(argv[i + 1], nullptr, 10));
+            seed = quint32(strtoul(value, nullptr, 10));
+        else if (arg == "--pictures")
+            pictures = QString::fromLocal8Bit(value);
     }
     QApplication app(argc, argv);
     QTemporaryDir folder;
@@ -149,9 +264,13 @@ int main(int argc, char* argv[]) {
     }
 
     AnswerWindow window(QGuiApplication::primaryScreen()->geometry());
+    if (controlsOnly)
+        window.KeepToAnswerControls();
+    const QHash<int, QPixmap> illustrations =
+        controlsOnly ? QHash<int, QPixmap>() : DrawIllustrations(generated, window.layout(), pictures);
     size_t shownTask = 0;
-    window.nextPressed = [&] { window.Show(generated[++shownTask]); };
-    window.Show(generated[0]);
+    window.nextPressed = [&] { window.Show(generated[++shownTask], illustrations); };
+    window.Show(generated[0], illustrations);
     window.show();
     bench::PaintWatch watch(&window, window.taskText);
     app.installEventFilter(&watch);
@@ -178,7 +297,8 @@ int main(int argc, char* argv[]) {
         loopMs.push_back(watch.lastLoopReturn - t0);
         cpuMs.push_back(watch.lastPassCpu - cpu0);
     }
-    std::printf("window: next-floor %dx%d\n", window.width(), window.height());
+    std::printf("window: next-floor%s %dx%d\n", controlsOnly ? "-controls-only" : "",
+                window.width(), window.height());
     std::printf("tasks_measured: %zu\n", shownMs.size());
     std::printf("tasks_with_same_text: %d\n", withoutTaskText);
     std::printf("next_to_task_shown_ms_median: %.2f\n", bench::Percentile(shownMs, 0.5));

@@ -80,8 +80,8 @@ lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
 take() { samples[$1]+="$(field "$2" <<<"$3") "; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
-seconds=$((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 2 * (tasks / 5 + 5)))
-[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 2 + nextRuns * 2))
+seconds=$((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 3 * (tasks / 5 + 5)))
+[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 2 + nextRuns * 3))
 echo "measuring for about $((seconds + 20)) s ..." >&2
 
 # Every figure, keyed by the display it was taken on (x or wayland) and its name.
@@ -106,11 +106,14 @@ measureStartups() { # runner, display
     for name in "${!samples[@]}"; do
         fig[$2:$name]="$(median <<<"${samples[$name]}")"
     done
-    # The text floor is made twice, as a QRasterWindow and as a QWidget: the cheaper of the two,
-    # for each figure, is the floor.
-    for name in wall cpu mem; do
+    # The text floor is made twice, as a QRasterWindow and as a QWidget: the cheaper of the two
+    # is the floor of each time. The memory's floor is the QWidget: a program of widgets maps
+    # and touches Qt Widgets and its style, about 3 MB that a QRasterWindow never loads, and the
+    # QRasterWindow's line below shows that cost.
+    for name in wall cpu; do
         fig[$2:$name:floor]="$(lower "${fig[$2:$name:window]}" "${fig[$2:$name:widget]}")"
     done
+    fig[$2:mem:floor]="${fig[$2:mem:widget]}"
 }
 
 # The title screen as the program shows it (the three hidden screens exist and idle too),
@@ -148,10 +151,13 @@ measureNext() { # runner, display
         take nextTests tests "$out"
         take writeMedian checkpoint_write_ms_median "$out"
         take writeP90 checkpoint_write_ms_p90 "$out"
-        out="$("$1" "$nextFloor" --tasks "$tasks" --seed "$run")"
+        out="$("$1" "$nextFloor" --tasks "$tasks" --seed "$run" --pictures .)"
         take floorNextMedian next_to_task_shown_ms_median "$out"
         take floorNextP90 next_to_task_shown_ms_p90 "$out"
         take floorNextCpu next_cpu_ms_median "$out"
+        out="$("$1" "$nextFloor" --tasks "$tasks" --seed "$run" --pictures . --controls-only)"
+        take controlsNextP90 next_to_task_shown_ms_p90 "$out"
+        take controlsNextMedian next_to_task_shown_ms_median "$out"
     done
     for name in "${!samples[@]}"; do
         fig[$2:$name]="$(median <<<"${samples[$name]}")"
@@ -244,6 +250,8 @@ nextRows() { # display, goals
     versus "Next to next task shown, p90" ms "${fig[$d:nextP90]}" "${fig[$d:floorNextP90]}" "$goal"
     row "  median: program; floor" \
         "${fig[$d:nextMedian]} ms; ${fig[$d:floorNextMedian]} ms (${fig[$d:nextTests]} tests)" "-" "-"
+    row "  reference: answer controls and texts alone, p90 (median)" \
+        "${fig[$d:controlsNextP90]} ms (${fig[$d:controlsNextMedian]} ms)" "-" "-"
     row "  CPU per Next, median: program; floor" \
         "${fig[$d:nextCpu]} ms; ${fig[$d:floorNextCpu]} ms" "-" "-"
     row "  checkpoint write after a task, median (p90)" \

@@ -148,7 +148,10 @@ void Tkto::FormCreate(const QRect& titleGeometry) {
     connect(ListBox1, &NamesList::doubleClicked, this, [this] { ListBox1DblClick(); });
 
     BitBtn2 = new QPushButton(NextButtonPicture(), texts_.next, this);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), texts_.back, this);
+    // The back arrow is the style's own picture, which it finds by asking every image plugin
+    // about its files: made when the screen is first shown, it costs no memory while a class
+    // never leaves the title screen.
+    BitBtn1 = new QPushButton(texts_.back, this);
     for (QPushButton* button : {BitBtn2, BitBtn1}) {
         button->setIconSize(QSize(32, 32));
         button->setAutoDefault(true); // Enter on a focused button presses it
@@ -219,6 +222,8 @@ bool Tkto::event(QEvent* event) {
 }
 
 void Tkto::showEvent(QShowEvent* event) {
+    if (BitBtn1->icon().isNull())
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     if (!folderRead_)
         ReadFolder();
     QWidget::showEvent(event);

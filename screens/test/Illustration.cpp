@@ -14,16 +14,21 @@ const QPoint kDefaultPictureAt(5, 2);
 
 } // namespace
 
-Illustration::Illustration(QSize size, const QRect& graphBox)
-    : canvas_(size, QImage::Format_RGB32), graphBox_(graphBox) {
-    canvas_.fill(Qt::white);
+Illustration::Illustration(QSize size, const QRect& graphBox) : size_(size), graphBox_(graphBox) {}
+
+QImage& Illustration::Canvas() {
+    if (canvas_.isNull()) {
+        canvas_ = QImage(size_, QImage::Format_RGB32);
+        canvas_.fill(Qt::white);
+    }
+    return canvas_;
 }
 
 void Illustration::LoadDefaultPicture(const QString& path) {
     drawn_ = Drawn::Other; // drawn over whatever was there
     defaultPicture_ = LoadFolderPicture(path);
     if (defaultPicture_.isNull()) {
-        canvas_.fill(Qt::white);
+        Canvas().fill(Qt::white);
         return;
     }
     Draw(defaultPicture_, kDefaultPictureAt);
@@ -45,22 +50,26 @@ bool Illustration::ShowGraph(const QImage& picture) {
     Whiten();
     if (!picture.isNull()) {
         const QRect box = graphBox_.isNull()
-                              ? QRect(QPoint(GraphPictureLeft(canvas_.width(), picture.width()),
+                              ? QRect(QPoint(GraphPictureLeft(size_.width(), picture.width()),
                                              kGraphPictureTop),
                                       picture.size())
                               : graphBox_;
-        Draw(box.size() == picture.size()
-                 ? picture
-                 : picture.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-             box.topLeft());
+        Draw(box.size() == picture.size() ? picture : Scaled(picture, box.size()), box.topLeft());
     }
     drawn_ = Drawn::Graph;
     drawnGraph_ = picture.cacheKey();
     return true;
 }
 
+const QImage& Illustration::Scaled(const QImage& picture, QSize size) {
+    QImage& scaled = scaledGraphs_[picture.cacheKey()];
+    if (scaled.size() != size)
+        scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled;
+}
+
 void Illustration::Whiten() {
-    QPainter painter(&canvas_);
+    QPainter painter(&Canvas());
     painter.fillRect(kPictureArea, Qt::white);
     painter.setPen(QPen(Qt::black, 1));
     // A 1-pixel outline drawn with drawRect covers one pixel more than the rectangle's size.
@@ -68,6 +77,6 @@ void Illustration::Whiten() {
 }
 
 void Illustration::Draw(const QImage& picture, QPoint at) {
-    QPainter painter(&canvas_);
+    QPainter painter(&Canvas());
     painter.drawImage(at, picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,8 @@ public:
     // its own size, centred across the canvas 4 pixels down.
     explicit Illustration(QSize size, const QRect& graphBox = QRect());
 
+    // Null until the first picture is drawn: a test screen that never holds a test keeps no
+    // canvas, and until then the illustration is plain white.
     const QImage& canvas() const { return canvas_; }
 
     // Loads the test's default picture and draws it at (5, 2). A missing or unreadable file,
@@ -26,9 +29,12 @@ public:
     bool ShowGraph(const QImage& picture);
 
 private:
+    QImage& Canvas();
     void Whiten();
     void Draw(const QImage& picture, QPoint at);
+    const QImage& Scaled(const QImage& picture, QSize size);
 
+    QSize size_;
     QImage canvas_;
     QRect graphBox_;
     QImage defaultPicture_;
@@ -36,4 +42,7 @@ private:
     // give the same canvas whatever came before them, so a repeat changes nothing.
     enum class Drawn { Other, Reset, Graph } drawn_ = Drawn::Other;
     qint64 drawnGraph_ = 0; // the cache key of the graph drawn last
+    // Each graph scaled to its box once: smooth scaling costs more than the rest of a task's
+    // change, and gives the same pixels every time.
+    QHash<qint64, QImage> scaledGraphs_;
 };

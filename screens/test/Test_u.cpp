@@ -366,7 +366,9 @@ void TTest::CreatePanels() {
     TrackBar2->setEnabled(false);
     TrackBar1->setEnabled(false);
 
-    ShowIllustration();
+    // Plain white until the first test draws its picture: no canvas is kept before that.
+    SetBackground(Image2, Qt::white);
+    Image2->show();
 }
 
 void TTest::CreateAnswerControls() {
@@ -783,6 +785,8 @@ void TTest::ShowGraphPicture(int kind) {
 }
 
 void TTest::ShowIllustration() {
+    // The canvas covers the whole picture: the white under it would never be seen.
+    Image2->setAutoFillBackground(false);
     Image2->setPixmap(QPixmap::fromImage(illustration_.canvas()));
     Image2->show();
 }

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +119,7 @@ private slots:
     void aNameTheFilesCannotHoldIsPointedOut();
     void helpTextOfEachEdition_data();
     void helpTextOfEachEdition();
+    void theBackButtonShowsTheStylesBackArrow();
 
 private:
     // Shows the screen over a stand-in title screen and waits until it is the active window.
@@ -649,6 +651,22 @@ void KtoTest::aFolderWithoutClassLists() {
     QVERIFY(!c.next->isEnabled());
     QTest::keyClick(c.files, Qt::Key_Escape);
     QVERIFY(!kto.isVisible());
+}
+
+// The back arrow is the style's own picture, put on the button when the screen is first shown,
+// so the screen never shows the button without it.
+void KtoTest::theBackButtonShowsTheStylesBackArrow() {
+    Tkto kto(TitleGeometry, RussianTexts());
+    Open(kto);
+    Controls c(kto);
+    const QSize side = c.back->iconSize();
+    QCOMPARE(c.back->icon().pixmap(side).toImage(),
+             kto.style()->standardIcon(QStyle::SP_ArrowBack).pixmap(side).toImage());
+    QVERIFY(!c.back->icon().pixmap(side).isNull());
+    kto.hide();
+    Open(kto);
+    QCOMPARE(c.back->icon().pixmap(side).toImage(),
+             kto.style()->standardIcon(QStyle::SP_ArrowBack).pixmap(side).toImage());
 }
 
 void KtoTest::helpTextOfEachEdition_data() {

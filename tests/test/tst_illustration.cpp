@@ -155,6 +155,38 @@ private slots:
         QCOMPARE(illustration.canvas().pixelColor(left + 1, 4), QColor(Qt::blue));
     }
 
+    // A graph scaled into its box looks the same whatever was shown before it: each graph's
+    // own scaled pixels, never the other graph's or a stale size's.
+    void shouldScaleEachGraphAlike_data() {
+        QTest::addColumn<QString>("steps"); // A and B two graphs, R a reset
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("the same graph after another") << "ABA" << QSize(200, 240);
+        QTest::newRow("after a reset") << "ARA" << QSize(200, 240);
+        QTest::newRow("the other graph last") << "ABRB" << QSize(200, 240);
+        QTest::newRow("a box larger than the graph") << "ABA" << QSize(240, 330);
+    }
+    void shouldScaleEachGraphAlike() {
+        QFETCH(QString, steps);
+        QFETCH(QSize, box);
+        const QImage heating = GraphPicture(1, RussianTexts());
+        const QImage cooling = GraphPicture(2, RussianTexts());
+        const QRect graphBox(QPoint(3, 4), box);
+        Illustration illustration(QSize(244, 340), graphBox);
+        for (const QChar step : steps) {
+            if (step == u'R')
+                illustration.Reset();
+            else
+                illustration.ShowGraph(step == u'A' ? heating : cooling);
+        }
+        Illustration fresh(QSize(244, 340), graphBox);
+        fresh.ShowGraph(steps.back() == u'A' ? heating : cooling);
+        QCOMPARE(illustration.canvas(), fresh.canvas());
+        const QImage& other = steps.back() == u'A' ? cooling : heating;
+        QVERIFY(illustration.canvas().copy(graphBox) !=
+                other.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32));
+    }
+
     // The real heating graph lands on the canvas pixel for pixel.
     void shouldDrawRealGraphPicture() {
         const QImage graph = GraphPicture(1, RussianTexts()).convertToFormat(QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -766,6 +767,29 @@ private slots:
         QVERIFY(!running.screen.isVisible());
         QCOMPARE(results.size(), 1);
         QCOMPARE(running.state.Finished, 1);
+    }
+
+    // Before its first test the screen shows a plain white illustration, as a blank canvas
+    // would, and the first default picture is drawn over white.
+    void shouldShowWhiteIllustrationBeforeAnyTest() {
+        Rig rig;
+        QLabel* image = rig.Find<QLabel>("Image2");
+        QImage before(image->size(), QImage::Format_RGB32);
+        before.fill(Qt::black);
+        image->render(&before);
+        QImage white(image->size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(before, white);
+
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        QVERIFY(picture.save(rig.dir.filePath(QStringLiteral("1.Bmp")), "BMP"));
+        rig.screen.LoadDefaultPicture(QStringLiteral("1.Bmp"));
+        QImage after(image->size(), QImage::Format_RGB32);
+        image->render(&after);
+        QImage expected = white;
+        QPainter(&expected).drawImage(QPoint(5, 2), picture);
+        QCOMPARE(after, expected);
     }
 
     // The default picture comes from the working folder; without it the illustration is
