@@ -16,8 +16,11 @@ TitleTickerBand::TitleTickerBand(const TitleAnimation& animation, QWidget* paren
 }
 
 void TitleTickerBand::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         rawFont_ = QRawFont();
+        glyphOf_.clear();
+        positions_.clear();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -38,19 +41,36 @@ void TitleTickerBand::paintEvent(QPaintEvent*) {
     const qsizetype shown =
         std::min<qsizetype>(line.size(), qsizetype(std::ceil(width() / advance_)) + 1);
     const QStringView visible = QStringView(line).left(shown);
-    if (!rawFont_.isValid() || !std::all_of(visible.begin(), visible.end(), [this](QChar c) {
-            return rawFont_.supportsCharacter(c);
-        })) {
+    if (!rawFont_.isValid() || !GlyphsOf(visible)) {
         painter.setFont(font()); // a character from another face: let Qt find it
         painter.drawText(QPointF(0, ascent_), visible.toString());
         return;
     }
-    QList<QPointF> positions(shown);
-    for (qsizetype i = 0; i < shown; ++i)
-        positions[i] = QPointF(i * advance_, 0);
+    if (positions_.size() != shown) {
+        positions_.resize(shown);
+        for (qsizetype i = 0; i < shown; ++i)
+            positions_[i] = QPointF(i * advance_, 0);
+    }
     QGlyphRun run;
     run.setRawFont(rawFont_);
-    run.setGlyphIndexes(rawFont_.glyphIndexesForString(visible.toString()));
-    run.setPositions(positions);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
     painter.drawGlyphRun(QPointF(0, ascent_), run);
+}
+
+bool TitleTickerBand::GlyphsOf(QStringView text) {
+    glyphs_.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        auto glyph = glyphOf_.constFind(c.unicode());
+        if (glyph == glyphOf_.constEnd()) {
+            const quint32 index =
+                rawFont_.supportsCharacter(c) ? rawFont_.glyphIndexesForString(QString(c)).value(0) : 0;
+            glyph = glyphOf_.insert(c.unicode(), index);
+        }
+        if (*glyph == 0)
+            return false;
+        glyphs_[i] = *glyph;
+    }
+    return true;
 }
