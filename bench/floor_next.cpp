@@ -28,10 +28,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QDir>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,7 +47,9 @@
 namespace {
 
 // The illustration of a task: its default picture and, over it, the graph it shows (0 for none).
-int PictureKey(const TestState& s) { return s.PictureNo * 10 + s.GraphShown; }
+int PictureKey(const TestState& s) {
+    return s.PictureNo * 10 + s.GraphShown;
+}
 
 // Every illustration the tasks show, drawn by the test screen's own canvas code.
 QHash<int, QPixmap> DrawIllustrations(const std::vector<TestState>& tasks, const TestLayout& l,
@@ -58,7 +60,8 @@ QHash<int, QPixmap> DrawIllustrations(const std::vector<TestState>& tasks, const
         if (drawn.contains(key))
             continue;
         Illustration illustration(l.Image2.size(), l.graphPicture);
-        illustration.LoadDefaultPicture(QDir(pictures).filePath(QStringLiteral("%1.Bmp").arg(s.PictureNo)));
+        illustration.LoadDefaultPicture(
+            QDir(pictures).filePath(QStringLiteral("%1.Bmp").arg(s.PictureNo)));
         if (s.GraphShown != 0)
             illustration.ShowGraph(GraphPicture(s.GraphShown, RussianTexts()));
         drawn.insert(key, QPixmap::fromImage(illustration.canvas()));
@@ -267,7 +270,8 @@ int main(int argc, char* argv[]) {
     if (controlsOnly)
         window.KeepToAnswerControls();
     const QHash<int, QPixmap> illustrations =
-        controlsOnly ? QHash<int, QPixmap>() : DrawIllustrations(generated, window.layout(), pictures);
+        controlsOnly ? QHash<int, QPixmap>()
+                     : DrawIllustrations(generated, window.layout(), pictures);
     size_t shownTask = 0;
     window.nextPressed = [&] { window.Show(generated[++shownTask], illustrations); };
     window.Show(generated[0], illustrations);

@@ -49,11 +49,11 @@ bool Illustration::ShowGraph(const QImage& picture) {
         return false;
     Whiten();
     if (!picture.isNull()) {
-        const QRect box = graphBox_.isNull()
-                              ? QRect(QPoint(GraphPictureLeft(size_.width(), picture.width()),
-                                             kGraphPictureTop),
-                                      picture.size())
-                              : graphBox_;
+        const QRect box =
+            graphBox_.isNull()
+                ? QRect(QPoint(GraphPictureLeft(size_.width(), picture.width()), kGraphPictureTop),
+                        picture.size())
+                : graphBox_;
         Draw(box.size() == picture.size() ? picture : Scaled(picture, box.size()), box.topLeft());
     }
     drawn_ = Drawn::Graph;

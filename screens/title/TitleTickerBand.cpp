@@ -64,8 +64,9 @@ bool TitleTickerBand::GlyphsOf(QStringView text) {
         const QChar c = text[i];
         auto glyph = glyphOf_.constFind(c.unicode());
         if (glyph == glyphOf_.constEnd()) {
-            const quint32 index =
-                rawFont_.supportsCharacter(c) ? rawFont_.glyphIndexesForString(QString(c)).value(0) : 0;
+            const quint32 index = rawFont_.supportsCharacter(c)
+                                      ? rawFont_.glyphIndexesForString(QString(c)).value(0)
+                                      : 0;
             glyph = glyphOf_.insert(c.unicode(), index);
         }
         if (*glyph == 0)

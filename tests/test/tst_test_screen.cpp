@@ -7,9 +7,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
