@@ -3,7 +3,12 @@
 // 99 ms; one update region and one flush per tick. It prints the same tick and idle figures as
 // `bench_title --ticks N --idle S`, measured the same way.
 //
-//   floor_title_animation [--ticks N] [--idle SECONDS]
+// With --widget the same pixels are written the same way, but from the paint event of one
+// full-screen QWidget that asks for the tick's region with update(): what Qt Widgets' way to the
+// screen (the posted update, the repaint manager, its flush) costs a program built of widgets
+// over the QWindow's own backing store.
+//
+//   floor_title_animation [--ticks N] [--idle SECONDS] [--widget]
 //
 // Run it on a real X server or Xvfb, or under a Wayland compositor (see run-all.sh); it prints
 // "name: value" lines.
@@ -14,16 +19,19 @@
 #include "ScreenFonts.h"
 #include "TitleAnimationFloor.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -74,31 +82,52 @@ private:
     TitleAnimationFloor floor_;
 };
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    int ticks = 300;
-    int idleSeconds = 20;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray arg = argv[i];
-        if (arg == "--ticks")
-            ticks = std::max(1, atoi(argv[i + 1]));
-        else if (arg == "--idle")
-            idleSeconds = std::max(1, atoi(argv[i + 1]));
+// The same animation painted through Qt Widgets: the tick asks for its region, and the paint
+// event writes into the window's backing store image as the QWindow does.
+class AnimationWidget : public QWidget {
+public:
+    AnimationWidget(RandomGenerator& random, QSize screen)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+          floor_(random, RussianTexts().title.tickerText, screen) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        timer_.setInterval(99);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     }
-    QGuiApplication app(argc, argv);
-    InstallFontSubstitutions();
-    RandomGenerator random;
-    random.SeedFromClock();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    AnimationWindow window(random, screen);
-    window.setFlags(Qt::Window | Qt::FramelessWindowHint);
-    window.setGeometry(QRect(QPoint(0, 0), screen));
-    window.showFullScreen();
+
+    QTimer timer_;
+    bool painted = false;
+
+    void Tick() {
+        if (!painted)
+            return;
+        ticking_ = true;
+        update(floor_.Advance());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPaintDevice* device = backingStore() ? backingStore()->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return;
+        auto* image = static_cast<QImage*>(device);
+        if (ticking_)
+            floor_.PaintTick(*image);
+        else
+            floor_.PaintWhole(*image);
+        ticking_ = false;
+        painted = true;
+    }
+
+private:
+    TitleAnimationFloor floor_;
+    bool ticking_ = false;
+};
+
+// Runs the tick and idle measurements on either window.
+template <typename Window> void Measure(Window& window, int ticks, int idleSeconds) {
     while (!window.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::printf("window: title-animation-floor %dx%d\n", window.width(), window.height());
-
     std::vector<double> tickMs;
     for (int i = 0; i < ticks + 10; ++i) {
         const double cpu0 = bench::CpuMs();
@@ -117,9 +146,54 @@ int main(int argc, char* argv[]) {
     window.timer_.start();
     bench::IdleMeter idle;
     idle.Start();
-    QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, &app, &QCoreApplication::quit);
-    QGuiApplication::exec();
+    QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     idle.StopAndPrint();
     std::printf("peak_memory_kb: %s\n", bench::Status("VmHWM:").constData());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int ticks = 300;
+    int idleSeconds = 20;
+    bool widget = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--widget") {
+            widget = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const int value = atoi(argv[++i]);
+        if (arg == "--ticks")
+            ticks = std::max(1, value);
+        else if (arg == "--idle")
+            idleSeconds = std::max(1, value);
+    }
+    // The QWindow needs no widgets, and is not made to start them.
+    std::unique_ptr<QGuiApplication> app = widget ? std::make_unique<QApplication>(argc, argv)
+                                                  : std::make_unique<QGuiApplication>(argc, argv);
+    InstallFontSubstitutions();
+    RandomGenerator random;
+    random.SeedFromClock();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect whole(QPoint(0, 0), screen);
+    if (widget) {
+        AnimationWidget window(random, screen);
+        window.setGeometry(whole);
+        window.showFullScreen();
+        std::printf("window: title-animation-floor-widget %dx%d\n", screen.width(),
+                    screen.height());
+        Measure(window, ticks, idleSeconds);
+        return 0;
+    }
+    AnimationWindow window(random, screen);
+    window.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(whole);
+    window.showFullScreen();
+    std::printf("window: title-animation-floor %dx%d\n", screen.width(), screen.height());
+    Measure(window, ticks, idleSeconds);
     return 0;
 }

@@ -80,8 +80,8 @@ lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
 take() { samples[$1]+="$(field "$2" <<<"$3") "; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
-seconds=$((runs * 5 * 2 + animationRuns * 2 * (idle + 8) + nextRuns * 3 * (tasks / 5 + 5)))
-[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 2 + nextRuns * 3))
+seconds=$((runs * 5 * 2 + animationRuns * 3 * (idle + 8) + nextRuns * 3 * (tasks / 5 + 5)))
+[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 3 + nextRuns * 3))
 echo "measuring for about $((seconds + 20)) s ..." >&2
 
 # Every figure, keyed by the display it was taken on (x or wayland) and its name.
@@ -133,6 +133,9 @@ measureAnimation() { # runner, display
         take floorTickP90 tick_cpu_ms_p90 "$out"
         take floorIdle idle_cpu_percent "$out"
         take floorServerIdle server_idle_cpu_percent "$out"
+        out="$("$1" "$animationFloor" --ticks 300 --idle "$idle" --widget)"
+        take widgetFloorTick tick_cpu_ms_median "$out"
+        take widgetFloorIdle idle_cpu_percent "$out"
     done
     for name in "${!samples[@]}"; do
         fig[$2:$name]="$(median <<<"${samples[$name]}")"
@@ -239,6 +242,11 @@ titleRows() { # display, its server's name, goals
     # The server's share has no ratio for a goal: it is to stay where it is now, beside the floor.
     row "$2 CPU while the title idles" \
         "$(against % "${fig[$d:serverIdle]}" "${fig[$d:floorServerIdle]}")" "$server" "-"
+    # The same floor painted from a QWidget's paint event: what Qt Widgets' way to the screen
+    # adds, which a program of widgets pays whatever it draws.
+    row "  floor through Qt Widgets (reference): idle; tick" \
+        "${fig[$d:widgetFloorIdle]} % ($(ratio "${fig[$d:idleShare]}" "${fig[$d:widgetFloorIdle]}") x); ${fig[$d:widgetFloorTick]} ms ($(ratio "${fig[$d:tick]}" "${fig[$d:widgetFloorTick]}") x)" \
+        "-" "-"
     versus "title tick CPU, median of 300" ms "${fig[$d:tick]}" "${fig[$d:floorTick]}" "$idling"
     row "  tick CPU p90: program; floor" "${fig[$d:tickP90]} ms; ${fig[$d:floorTickP90]} ms" "-" "-"
     row "  for scale: full-window repaint CPU" "${fig[$d:fullRepaint]} ms" "-" "-"
