@@ -103,9 +103,11 @@ void Kill(QProcess& termiko) {
     termiko.waitForFinished(10000);
 }
 
-// The program asks about a stopped test once its screens are made, right after the first frame.
-bool AskedAboutAStoppedTest() {
-    return WaitForWindow(kBox, true, 3000);
+// The program asks about a stopped test once its screens are made, right after the first frame:
+// a sanitized build on a busy machine may take seconds to make them. Where no question is due,
+// a shorter look is enough to see that none comes.
+bool AskedAboutAStoppedTest(int waitMs = 20000) {
+    return WaitForWindow(kBox, true, waitMs);
 }
 
 // Title, registration, the first pupil, the test. A slow start (a sanitized build under a
@@ -235,7 +237,7 @@ void StoppedTestsTest::aKilledTestGoesOnOrIsRecordedAsStopped() {
     QVERIFY(Start(again, room));
     if (moment == QLatin1String("results")) {
         // Saved without a question: the results line was there, the block comes now.
-        QVERIFY(!AskedAboutAStoppedTest());
+        QVERIFY(!AskedAboutAStoppedTest(3000));
         QTRY_VERIFY(!QFile::exists(room.CheckpointPath()));
         QSet<QString> tests;
         const QString fault = FilesFault(room, &tests);
