@@ -48,6 +48,20 @@ QString InsetFault(const QImage& shot) {
     return QString();
 }
 
+// The screen just brought to the front may still be on its way to the display, the more so in a
+// sanitized build under a compositor: its place is looked at again until it is painted, and
+// only a fault that stays is one.
+QString InsetFaultOnceShown() {
+    QString fault;
+    for (int look = 0; look < 25; ++look) {
+        QTest::qWait(look == 0 ? 300 : 200);
+        fault = InsetFault(Desktop::Screenshot());
+        if (fault.isEmpty())
+            break;
+    }
+    return fault;
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -137,13 +151,11 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     // First pupil: the second name of the list, one answer, then Esc and Yes.
     Keys({QStringLiteral("space")});
     QVERIFY(WaitForWindow(registrationTitle));
-    QTest::qWait(300);
-    QString fault = InsetFault(Desktop::Screenshot());
+    QString fault = InsetFaultOnceShown();
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("registration: ") + fault));
     Keys({"Down", "Return", "Down", "Return", "Return"});
     QVERIFY2(WaitForWindow(testTitle), "the test did not start");
-    QTest::qWait(300);
-    fault = InsetFault(Desktop::Screenshot());
+    fault = InsetFaultOnceShown();
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("test: ") + fault));
     Keys({"1", "Return", "Return"});
     Keys({"Escape"});
@@ -151,7 +163,7 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     Keys({"Return"});
     QVERIFY2(WaitForWindow(resultsTitle), "Esc and Yes did not end the test");
     QVERIFY(WaitForWindow(testTitle, false));
-    fault = InsetFault(Desktop::Screenshot());
+    fault = InsetFaultOnceShown();
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("results: ") + fault));
     Keys({"Return", "Escape", "a"}); // typed ahead: the results screen stays
     QVERIFY(WindowShown(resultsTitle));
