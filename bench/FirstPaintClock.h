@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 class FirstPaintClock {
 public:
@@ -24,10 +25,16 @@ public:
         });
     }
 
-    // Runs the event loop until the first paint is over, then prints the figures.
-    void WaitAndPrint(const char* name, QSize size, double start) {
+    // Runs the event loop until the first paint is over, then prints the figures. What
+    // `afterFirstFrame` makes counts in the peak memory, not in the start-up times.
+    void WaitAndPrint(const char* name, QSize size, double start,
+                      const std::function<void()>& afterFirstFrame = {}) {
         while (at_ == 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (afterFirstFrame) {
+            afterFirstFrame();
+            QCoreApplication::processEvents();
+        }
         std::printf("window: %s %dx%d\n", name, size.width(), size.height());
         std::printf("startup_to_first_paint_ms: %.1f\n", at_ - start);
         std::printf("startup_cpu_ms: %.1f\n", cpu_);

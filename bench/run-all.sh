@@ -88,9 +88,9 @@ echo "measuring for about $((seconds + 20)) s ..." >&2
 declare -A fig
 
 # Start-ups alternate between the kinds, so that a change in the machine's load falls on all.
-kinds=(bare window widget title program)
+kinds=(bare window widget controls title program)
 declare -A command=([bare]="$title --bare" [window]="$textFloor" [widget]="$textFloorWidget"
-    [title]="$title" [program]="$title --program")
+    [controls]="$textFloorWidget --controls" [title]="$title" [program]="$title --program")
 measureStartups() { # runner, display
     local kind out name
     local -A samples=()
@@ -237,6 +237,11 @@ titleRows() { # display, its server's name, goals
         row "  ${label[$kind]} (wall, CPU, memory)" \
             "${fig[$d:wall:$kind]} ms, ${fig[$d:cpu:$kind]} ms, ${fig[$d:mem:$kind]} kB" "-" "-"
     done
+    # The program's other three screens are built of Qt's controls, whose code and style any
+    # program showing them maps and touches: the text floor that also makes one of each, hidden,
+    # right after its first frame, as the program makes those screens.
+    row "  text floor + the screens' Qt controls (reference)" \
+        "$(against kB "${fig[$d:mem:program]}" "${fig[$d:mem:controls]}")" "-" "-"
     versus "title idle client CPU over $idle s" "%" "${fig[$d:idleShare]}" "${fig[$d:floorIdle]}" \
         "$idling"
     # The server's share has no ratio for a goal: it is to stay where it is now, beside the floor.
