@@ -19,11 +19,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool PaintStraight(QPainter& painter, const QRegion& region, QSize frame);
     void PaintAcross(QPainter& painter, QSize frame);
 
     const TitleAnimation& animation_;
-    // Kept between ticks, so a tick allocates nothing: the whole strip for the sides, the two
-    // corners for the top and the bottom.
+    // Kept between ticks, so a tick allocates nothing: the whole strip for the sides, where the
+    // window's pixels cannot be written straight, the two corners for the top and the bottom.
     QImage image_;
     QImage rightCorner_;
     bool painted_ = false;
