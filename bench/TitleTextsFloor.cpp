@@ -47,6 +47,10 @@ std::vector<PlacedText> LayOutTitleTexts(QSize screen, const TitleScreenTexts& t
 
 void PaintTitleTexts(QPainter& painter, QSize size, const std::vector<PlacedText>& texts) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    PaintTexts(painter, texts);
+}
+
+void PaintTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
     for (const PlacedText& text : texts) {
         painter.setFont(text.font);
         painter.setPen(text.colour);

@@ -25,3 +25,5 @@ struct PlacedText {
 std::vector<PlacedText> LayOutTitleTexts(QSize screen, const TitleScreenTexts& texts);
 // The texts on a plain background over the whole `size`.
 void PaintTitleTexts(QPainter& painter, QSize size, const std::vector<PlacedText>& texts);
+// The texts alone, over whatever is painted.
+void PaintTexts(QPainter& painter, const std::vector<PlacedText>& texts);

@@ -1,20 +1,30 @@
 // The same floor as floor_title_text, made as one QWidget instead of a QRasterWindow: whichever
 // of the two reaches its first frame cheaper is the floor. It prints the same figures.
 //
+// With --pixels its first frame also shows what the title's own first frame shows besides the
+// texts: the working folder's picture tiled under them and the shaded frame in a first colour,
+// its rings written straight into the window's pixels; the text floor leaves both out.
+//
 // With --controls it makes, right after the first frame as the program makes its other three
 // screens, one hidden window with one control of each Qt class those screens are built of, its
 // texts laid out: what Qt Widgets' code for them and their style adds to the peak memory of any
 // program that shows them, whatever its own objects.
 //
-//   floor_title_text_widget [--controls]
+//   floor_title_text_widget [--pixels | --controls]
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
 #include "FirstPaintClock.h"
+#include "FolderPicture.h"
+#include "RandomGenerator.h"
 #include "ScreenFonts.h"
+#include "TitleAnimation.h"
+#include "TitleFrame.h"
+#include "TitleLayout.h"
 #include "TitleTextsFloor.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,14 +43,24 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 class TextWidget : public QWidget {
 public:
-    explicit TextWidget(std::vector<PlacedText> texts)
+    TextWidget(std::vector<PlacedText> texts, bool allPixels)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), texts_(std::move(texts)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        if (!allPixels)
+            return;
+        const QImage tile = LoadFolderPicture(QStringLiteral("bor6.bmp"));
+        if (!tile.isNull())
+            picture_ = QPixmap::fromImage(tile);
+        random_.SeedFromClock();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        animation_.emplace(random_, RussianTexts().title.tickerText,
+                           LayOutTitle(screen, {}, 0).tickerWidth);
     }
 
     FirstPaintClock clock;
@@ -48,12 +68,29 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        PaintTitleTexts(painter, size(), texts_);
+        if (!animation_) {
+            PaintTitleTexts(painter, size(), texts_);
+        } else {
+            if (picture_.isNull())
+                painter.fillRect(rect(), Qt::white);
+            else
+                painter.drawTiledPixmap(rect(), picture_);
+            PaintTexts(painter, texts_);
+            painter.end();
+            animation_->Repaint(width(), height());
+            QPaintDevice* device = backingStore() ? backingStore()->paintDevice() : nullptr;
+            if (device && device->devType() == QInternal::Image)
+                PaintFrameRings(*static_cast<QImage*>(device), QPoint(0, 0), size(),
+                                animation_->RingColours());
+        }
         clock.Painted(this);
     }
 
 private:
     std::vector<PlacedText> texts_;
+    QPixmap picture_;
+    RandomGenerator random_;
+    std::optional<TitleAnimation> animation_;
 };
 
 // One control of each class the registration, the test and the results screens use, hidden as
@@ -90,17 +127,20 @@ std::unique_ptr<QWidget> MakeControls(QSize screen) {
 
 int main(int argc, char* argv[]) {
     const double start = bench::WallMs();
-    const bool controls = argc > 1 && QByteArray(argv[1]) == "--controls";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool controls = mode == "--controls";
+    const bool allPixels = mode == "--pixels";
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    TextWidget window(LayOutTitleTexts(screen, RussianTexts().title));
+    TextWidget window(LayOutTitleTexts(screen, RussianTexts().title), allPixels);
     window.setGeometry(QRect(QPoint(0, 0), screen));
     window.setWindowState(Qt::WindowFullScreen);
     window.show();
     std::unique_ptr<QWidget> otherScreens;
-    window.clock.WaitAndPrint(controls ? "title-text-floor-widget-controls"
-                                       : "title-text-floor-widget",
+    window.clock.WaitAndPrint(controls    ? "title-text-floor-widget-controls"
+                              : allPixels ? "title-text-floor-widget-pixels"
+                                          : "title-text-floor-widget",
                               window.size(), start, [&] {
                                   if (controls)
                                       otherScreens = MakeControls(screen);

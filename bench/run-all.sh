@@ -80,17 +80,18 @@ lower() { awk -v a="$1" -v b="$2" 'BEGIN {print (a < b) ? a : b}'; }
 take() { samples[$1]+="$(field "$2" <<<"$3") "; }
 
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
-seconds=$((runs * 5 * 2 + animationRuns * 3 * (idle + 8) + nextRuns * 3 * (tasks / 5 + 5)))
-[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 5 + animationRuns * 3 + nextRuns * 3))
+seconds=$((runs * 7 * 2 + animationRuns * 3 * (idle + 8) + nextRuns * 3 * (tasks / 5 + 5)))
+[ "$wayland" = 1 ] && seconds=$((seconds * 2 + runs * 7 + animationRuns * 3 + nextRuns * 3))
 echo "measuring for about $((seconds + 20)) s ..." >&2
 
 # Every figure, keyed by the display it was taken on (x or wayland) and its name.
 declare -A fig
 
 # Start-ups alternate between the kinds, so that a change in the machine's load falls on all.
-kinds=(bare window widget controls title program)
+kinds=(bare window widget pixels controls title program)
 declare -A command=([bare]="$title --bare" [window]="$textFloor" [widget]="$textFloorWidget"
-    [controls]="$textFloorWidget --controls" [title]="$title" [program]="$title --program")
+    [pixels]="$textFloorWidget --pixels" [controls]="$textFloorWidget --controls"
+    [title]="$title" [program]="$title --program")
 measureStartups() { # runner, display
     local kind out name
     local -A samples=()
@@ -237,6 +238,13 @@ titleRows() { # display, its server's name, goals
         row "  ${label[$kind]} (wall, CPU, memory)" \
             "${fig[$d:wall:$kind]} ms, ${fig[$d:cpu:$kind]} ms, ${fig[$d:mem:$kind]} kB" "-" "-"
     done
+    # The title's first frame shows more than the texts: the folder's picture, tiled, and the
+    # shaded frame. The text floor that draws both too shows what those pixels cost.
+    row "  text floor + picture and frame (reference)" \
+        "title $(ratio "${fig[$d:wall:title]}" "${fig[$d:wall:pixels]}") x wall, $(ratio "${fig[$d:cpu:title]}" "${fig[$d:cpu:pixels]}") x CPU; program $(ratio "${fig[$d:wall:program]}" "${fig[$d:wall:pixels]}") x, $(ratio "${fig[$d:cpu:program]}" "${fig[$d:cpu:pixels]}") x" \
+        "-" "-"
+    row "    its wall, CPU, memory" \
+        "${fig[$d:wall:pixels]} ms, ${fig[$d:cpu:pixels]} ms, ${fig[$d:mem:pixels]} kB" "-" "-"
     # The program's other three screens are built of Qt's controls, whose code and style any
     # program showing them maps and touches: the text floor that also makes one of each, hidden,
     # right after its first frame, as the program makes those screens.
