@@ -7,8 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <vector>
-
 namespace {
 
 // The part of the window's own image under `box` of the widget being painted, as an image that
@@ -68,18 +66,16 @@ void TitleFrameStrip::paintEvent(QPaintEvent* event) {
     painter.drawImage(box.topLeft(), image_);
 }
 
-// Writes the rings of `region` straight into the window's pixels, if the painter allows it for
-// all of it; only what the region covers is written, as the painter would clip.
+// Writes the rings of `region` straight into the window's pixels, if the painter allows it;
+// only what the region covers is written, as the painter would clip.
 bool TitleFrameStrip::PaintStraight(QPainter& painter, const QRegion& region, QSize frame) {
-    std::vector<std::pair<QRect, QImage>> parts;
     for (const QRect& box : region) {
         QImage pixels = WindowPixelsUnder(painter, box);
+        // The painter then paints the whole region again, parts written here included.
         if (pixels.isNull())
             return false;
-        parts.emplace_back(box, std::move(pixels));
-    }
-    for (auto& [box, pixels] : parts)
         PaintFrameRings(pixels, pos() + box.topLeft(), frame, animation_.RingColours());
+    }
     return true;
 }
 
