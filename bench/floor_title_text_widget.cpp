@@ -99,8 +99,7 @@ std::unique_ptr<QWidget> MakeControls(QSize screen) {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window->setGeometry(QRect(QPoint(0, 0), screen));
     auto* layout = new QVBoxLayout(window.get());
-    const QString text = QStringLiteral("Тепловые "
-                                        "явления 8");
+    const QString text = QStringLiteral("Тепловые явления 8");
     auto* list = new QListWidget;
     list->addItem(text);
     auto* names = new QListView;
