@@ -96,11 +96,14 @@ bool Start(QProcess& termiko, const Classroom& room) {
 
 // A program that has ended already (keys answered its exit question) has no process to kill;
 // its id is 0 then, and a kill of 0 would hit this test's whole process group, the X server too.
+// The display may list the killed program's window a moment longer: the next start is to be
+// seen by its own window, not by that one.
 void Kill(QProcess& termiko) {
     const pid_t pid = pid_t(termiko.processId());
     if (pid > 0)
         ::kill(pid, SIGKILL);
     termiko.waitForFinished(10000);
+    WaitForWindow(kTitleScreen, false, 5000);
 }
 
 // The program asks about a stopped test once its screens are made, right after the first frame:
