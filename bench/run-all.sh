@@ -17,15 +17,15 @@
 #
 # Usage: bench/run-all.sh [build folder]   (build-bench/ when not given; configured and built)
 # Environment: RUNS start-ups of each kind (7), IDLE seconds of idling (20), ANIMATION_RUNS tick
-# and idle runs of the title and of its floor each (2), TASKS timed (200), NEXT_RUNS runs of
-# bench_next_task and of its floor each (3), JOBS for the build (1), DISPLAY_NUMBER of the Xvfb
-# server (77), TERMIKO_BENCH_WAYLAND (0).
+# and idle runs of the title and of its floors each (3; an odd count has a middle run), TASKS
+# timed (200), NEXT_RUNS runs of bench_next_task and of its floor each (3), JOBS for the build
+# (1), DISPLAY_NUMBER of the Xvfb server (77), TERMIKO_BENCH_WAYLAND (0).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build-bench}")"
 runs="${RUNS:-7}"
 idle="${IDLE:-20}"
-animationRuns="${ANIMATION_RUNS:-2}"
+animationRuns="${ANIMATION_RUNS:-3}"
 tasks="${TASKS:-200}"
 nextRuns="${NEXT_RUNS:-3}"
 display="${DISPLAY_NUMBER:-77}"
