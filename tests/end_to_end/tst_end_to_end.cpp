@@ -62,6 +62,13 @@ QString InsetFaultOnceShown() {
     return fault;
 }
 
+// A program that did not end by itself: what it printed last, where a sanitizer's report or
+// Qt's last message stands.
+QString CrashReport(QProcess& termiko) {
+    return QStringLiteral("the program crashed; the end of its standard error:\n%1")
+        .arg(QString::fromLocal8Bit(termiko.readAllStandardError().right(6000)));
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -186,7 +193,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to end");
     Keys({"Return"});
     QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
-    QCOMPARE(termiko.exitStatus(), QProcess::NormalExit);
+    if (termiko.exitStatus() != QProcess::NormalExit)
+        QFAIL(qPrintable(CrashReport(termiko)));
     QCOMPARE(termiko.exitCode(), 0);
 
     const EngineTexts& e = texts.engine;
@@ -345,7 +353,8 @@ void EndToEndTest::aSignalEndsTheProgramWhenNoFolderTakesTheResults() {
         return;
     QCOMPARE(::kill(pid_t(termiko.processId()), SIGTERM), 0);
     QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 10000);
-    QCOMPARE(termiko.exitStatus(), QProcess::NormalExit);
+    if (termiko.exitStatus() != QProcess::NormalExit)
+        QFAIL(qPrintable(CrashReport(termiko)));
 
     const QStringList printed =
         QString::fromLocal8Bit(termiko.readAllStandardError()).split(QLatin1Char('\n'));
