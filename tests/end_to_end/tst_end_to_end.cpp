@@ -62,11 +62,14 @@ QString InsetFaultOnceShown() {
     return fault;
 }
 
-// A program that did not end by itself: what it printed last, where a sanitizer's report or
-// Qt's last message stands.
+// How a program that did not end well ended, with the end of what it printed: Qt's last
+// message or a sanitizer's report stands there.
 QString CrashReport(QProcess& termiko) {
-    return QStringLiteral("the program crashed; the end of its standard error:\n%1")
-        .arg(QString::fromLocal8Bit(termiko.readAllStandardError().right(6000)));
+    const QString how = termiko.exitStatus() == QProcess::CrashExit
+                            ? QStringLiteral("by a signal")
+                            : QStringLiteral("with exit code %1").arg(termiko.exitCode());
+    return QStringLiteral("the program ended %1; the end of its standard error:\n%2")
+        .arg(how, QString::fromLocal8Bit(termiko.readAllStandardError().right(6000)));
 }
 
 } // namespace
@@ -193,9 +196,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     QVERIFY2(WaitForWindow(QStringLiteral("Termiko")), "Esc did not ask whether to end");
     Keys({"Return"});
     QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 15000);
-    if (termiko.exitStatus() != QProcess::NormalExit)
+    if (termiko.exitStatus() != QProcess::NormalExit || termiko.exitCode() != 0)
         QFAIL(qPrintable(CrashReport(termiko)));
-    QCOMPARE(termiko.exitCode(), 0);
 
     const EngineTexts& e = texts.engine;
     const QString pupils[2] = {QStringLiteral("Петрова Анна (8a)"),
