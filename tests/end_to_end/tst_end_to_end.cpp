@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 
 using Desktop::Keys;
 using Desktop::WaitForWindow;
@@ -63,11 +64,17 @@ QString InsetFaultOnceShown() {
 }
 
 // How a program that did not end well ended, with the end of what it printed: Qt's last
-// message or a sanitizer's report stands there.
+// message or a sanitizer's report stands there. On a crash QProcess keeps the signal's number
+// where the exit code would be.
 QString CrashReport(QProcess& termiko) {
+    const int code = termiko.exitCode();
     const QString how = termiko.exitStatus() == QProcess::CrashExit
-                            ? QStringLiteral("by a signal")
-                            : QStringLiteral("with exit code %1").arg(termiko.exitCode());
+                            ? QStringLiteral("by signal %1 (%2)")
+                                  .arg(code)
+                                  .arg(QString::fromLocal8Bit(strsignal(code)))
+                            : QStringLiteral("with exit code %1").arg(code);
+    if (termiko.processChannelMode() == QProcess::ForwardedChannels)
+        return QStringLiteral("the program ended %1; its standard error stands above").arg(how);
     return QStringLiteral("the program ended %1; the end of its standard error:\n%2")
         .arg(how, QString::fromLocal8Bit(termiko.readAllStandardError().right(6000)));
 }
