@@ -14,7 +14,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           lintian appstream help2man
           qt6-wayland sway wtype grim imagemagick
           dbus at-spi2-core python3-pyatspi qt6-translations-l10n
-          libxlsxwriter-dev pkg-config unzip)
+          libxlsxwriter-dev pkg-config unzip valgrind)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "Edition.h"
+#include "EndBeforeWaylandTeardown.h"
 #include "FontConfigurationWarmUp.h"
 #include "MessageBoxes.h"
 #include "TermikoProgram.h"
@@ -23,17 +24,9 @@ void SaveAtExit() {
         saveAtExit();
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
-        return *answered;
-    FontConfigurationWarmUp fontConfiguration;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Termiko"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
-    QApplication::setWindowIcon(AppIcon());
-
+// The screens from the title screen's first frame to its closing. Returns the event loop's status
+// once everything is saved and the program's own objects are gone.
+int RunProgram(QApplication& app, FontConfigurationWarmUp& fontConfiguration) {
     const EditionTexts& texts = BuiltEdition();
     fontConfiguration.Wait();
     TermikoProgram program(texts, QDir::currentPath());
@@ -65,5 +58,21 @@ int main(int argc, char* argv[]) {
     const int status = app.exec();
     program.SaveBeforeExit();
     saveAtExit = nullptr;
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
+    FontConfigurationWarmUp fontConfiguration;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Termiko"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
+    QApplication::setWindowIcon(AppIcon());
+
+    const int status = RunProgram(app, fontConfiguration);
+    EndBeforeWaylandTeardown(status);
     return status;
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ private slots:
     void theLessonEndsWhileTheResultsAreUp();
     void aProtocolTheFolderRefusesIsSavedElsewhereAtTheEnd();
     void aSignalEndsTheProgramWhenNoFolderTakesTheResults();
+    void theProgramEndsWithoutReadingFreedMemory();
 
 private:
     // Starts termiko-ru in a working folder holding one class list of one pupil, with the user's
@@ -374,6 +376,38 @@ void EndToEndTest::aSignalEndsTheProgramWhenNoFolderTakesTheResults() {
     QCOMPARE(printed.count(RussianTexts().engine.interruptedLine), 1);
     QCOMPARE(printed.filter(QStringLiteral(". Оценка ")).size(), 1);
     QVERIFY(QDir(QDir(folder.path()).filePath(QStringLiteral("Protokol"))).isEmpty());
+}
+
+// The program under valgrind, closed from the title screen by Esc and Yes, ends without one read
+// of freed memory: its own objects go in order, and under Wayland it is gone before Qt tears the
+// display connection down, which reads a lock inside the freed connection.
+void EndToEndTest::theProgramEndsWithoutReadingFreedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("valgrind cannot run a program built with the address sanitizer");
+#endif
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QVERIFY2(!valgrind.isEmpty(), "valgrind is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess termiko;
+    termiko.setProcessEnvironment(Desktop::ProgramEnvironment());
+    termiko.setWorkingDirectory(folder.path());
+    termiko.start(valgrind,
+                  {QStringLiteral("--error-exitcode=99"), QStringLiteral("--leak-check=no"),
+                   QStringLiteral("--undef-value-errors=no"),
+                   QStringLiteral("--suppressions=" TERMIKO_VALGRIND_SUPPRESSIONS),
+                   QStringLiteral(TERMIKO_RU)});
+    QVERIFY(termiko.waitForStarted());
+    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 180000),
+             "the title screen did not come up under valgrind");
+    QTest::qWait(1000);
+    Keys({"Escape"});
+    QVERIFY2(WaitForWindow(QStringLiteral("Termiko"), true, 60000),
+             "Esc did not ask whether to end");
+    Keys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 120000);
+    if (termiko.exitStatus() != QProcess::NormalExit || termiko.exitCode() != 0)
+        QFAIL(qPrintable(CrashReport(termiko)));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
