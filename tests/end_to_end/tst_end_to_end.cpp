@@ -10,6 +10,7 @@
 #include "XDoTool.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -78,6 +79,34 @@ QString CrashReport(QProcess& termiko) {
         return QStringLiteral("the program ended %1; its standard error stands above").arg(how);
     return QStringLiteral("the program ended %1; the end of its standard error:\n%2")
         .arg(how, QString::fromLocal8Bit(termiko.readAllStandardError().right(6000)));
+}
+
+// Waits for the window titled `title` while `program` runs: a program that has ended will not
+// show it, and its own last words say more than the time running out.
+bool WaitForWindowWhileRunning(QProcess& program, const QString& title, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!WindowShown(title)) {
+        if (program.state() == QProcess::NotRunning || timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(200);
+    }
+    return true;
+}
+
+// Why a program under valgrind did not come as far as expected. One still running is ended by
+// SIGABRT, on which valgrind prints the stack it stands in; either way the end of standard error
+// follows.
+QString StalledUnderValgrindReport(QProcess& program) {
+    const bool wasRunning = program.state() != QProcess::NotRunning;
+    if (wasRunning) {
+        ::kill(pid_t(program.processId()), SIGABRT);
+        program.waitForFinished(60000);
+    }
+    return QStringLiteral("%1; %2").arg(wasRunning
+                                            ? QStringLiteral("still running, ended by SIGABRT")
+                                            : QStringLiteral("no longer running"),
+                                        CrashReport(program));
 }
 
 } // namespace
@@ -378,13 +407,15 @@ void EndToEndTest::aSignalEndsTheProgramWhenNoFolderTakesTheResults() {
     QVERIFY(QDir(QDir(folder.path()).filePath(QStringLiteral("Protokol"))).isEmpty());
 }
 
-// The program under valgrind, closed from the title screen by Esc and Yes, ends without one read
-// of freed memory: its own objects go in order, and under Wayland it is gone before Qt tears the
-// display connection down, which reads a lock inside the freed connection.
+// The program under valgrind on Wayland, closed from the title screen by Esc and Yes, ends
+// without one read of freed memory: its own objects go in order, and it is gone before Qt tears
+// the display connection down, which reads a lock inside the freed connection.
 void EndToEndTest::theProgramEndsWithoutReadingFreedMemory() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("valgrind cannot run a program built with the address sanitizer");
 #endif
+    if (!Desktop::IsWayland())
+        QSKIP("the program leaves before Qt's teardown under Wayland only; X11 keeps Qt's own");
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     QVERIFY2(!valgrind.isEmpty(), "valgrind is not installed");
     QTemporaryDir folder;
@@ -398,14 +429,19 @@ void EndToEndTest::theProgramEndsWithoutReadingFreedMemory() {
                    QStringLiteral("--suppressions=" TERMIKO_VALGRIND_SUPPRESSIONS),
                    QStringLiteral(TERMIKO_RU)});
     QVERIFY(termiko.waitForStarted());
-    QVERIFY2(WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 180000),
-             "the title screen did not come up under valgrind");
+    if (!WaitForWindowWhileRunning(termiko, QStringLiteral("Тытульная застаўка"), 180000))
+        QFAIL(qPrintable(QStringLiteral("the title screen did not come up under valgrind: ") +
+                         StalledUnderValgrindReport(termiko)));
     QTest::qWait(1000);
     Keys({"Escape"});
-    QVERIFY2(WaitForWindow(QStringLiteral("Termiko"), true, 60000),
-             "Esc did not ask whether to end");
+    if (!WaitForWindowWhileRunning(termiko, QStringLiteral("Termiko"), 60000))
+        QFAIL(qPrintable(QStringLiteral("Esc did not ask whether to end: ") +
+                         StalledUnderValgrindReport(termiko)));
     Keys({"Return"});
-    QTRY_COMPARE_WITH_TIMEOUT(termiko.state(), QProcess::NotRunning, 120000);
+    // waitForFinished answers false for a program that has already ended.
+    if (termiko.state() != QProcess::NotRunning && !termiko.waitForFinished(120000))
+        QFAIL(qPrintable(QStringLiteral("Esc and Yes did not end the program: ") +
+                         StalledUnderValgrindReport(termiko)));
     if (termiko.exitStatus() != QProcess::NormalExit || termiko.exitCode() != 0)
         QFAIL(qPrintable(CrashReport(termiko)));
 }
