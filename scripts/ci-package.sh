@@ -211,9 +211,10 @@ done
 echo "=== every command answers --help and --version without a display"
 echo "=== installed files checked"
 
-# Start each edition from a fresh home folder on a virtual screen.
+# Start each edition from a fresh home folder on a virtual screen. -noreset keeps Xvfb from
+# starting itself over whenever its last client leaves, which refuses a client connecting then.
 mkdir "$tmp/home"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --in-xvfb "$tmp/home"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" --in-xvfb "$tmp/home"
 
 dpkg -r termiko
 installed=no

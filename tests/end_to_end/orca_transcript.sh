@@ -40,7 +40,7 @@ if [ -e "/tmp/.X${ORCA_DISPLAY:-77}-lock" ]; then
 fi
 
 work=$(mktemp -d /tmp/termiko-orca.XXXXXX)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 cleanup() {
     kill "$xvfb_pid" 2>/dev/null

@@ -407,15 +407,13 @@ void EndToEndTest::aSignalEndsTheProgramWhenNoFolderTakesTheResults() {
     QVERIFY(QDir(QDir(folder.path()).filePath(QStringLiteral("Protokol"))).isEmpty());
 }
 
-// The program under valgrind on Wayland, closed from the title screen by Esc and Yes, ends
-// without one read of freed memory: its own objects go in order, and it is gone before Qt tears
-// the display connection down, which reads a lock inside the freed connection.
+// The program under valgrind, closed from the title screen by Esc and Yes, ends without one read
+// of freed memory: its own objects go in order, and under Wayland it is gone before Qt tears the
+// display connection down, which reads a lock inside the freed connection.
 void EndToEndTest::theProgramEndsWithoutReadingFreedMemory() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("valgrind cannot run a program built with the address sanitizer");
 #endif
-    if (!Desktop::IsWayland())
-        QSKIP("the program leaves before Qt's teardown under Wayland only; X11 keeps Qt's own");
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     QVERIFY2(!valgrind.isEmpty(), "valgrind is not installed");
     QTemporaryDir folder;
