@@ -1,75 +1,29 @@
 #include "CheckpointFile.h"
 
+#include "FileMoves.h"
+#include "FileStatus.h"
+#include "FolderEntries.h"
 #include "ResultsFileName.h"
+#include "ThisComputer.h"
 #include "UntrustedFile.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-QByteArray Local(const QString& name) {
-    return QFile::encodeName(name);
+// The temporary name carries the checkpoint's own name, so the journal passes it over too, and
+// the writer's process number, so that a later start can tell whether its writer still runs.
+QString TemporaryPrefix(const QString& name) {
+    return name + QStringLiteral(".writing-");
 }
 
-// A file descriptor closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// Writes the bytes under the name in the folder so that the name holds the old bytes or the new
-// ones whole, whatever happens meanwhile.
-bool ReplaceDurably(const QString& folder, const QString& name, const QByteArray& bytes) {
-    const Descriptor dir(::open(Local(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        return false;
-    // The temporary name carries the checkpoint's own name, so the journal passes it over too.
+bool WriteDurably(const QString& folder, const QString& name, const QByteArray& bytes) {
     static int serial = 0;
-    const QByteArray temporary =
-        Local(name + QStringLiteral(".writing-%1-%2").arg(::getpid()).arg(++serial));
-    Descriptor file(::openat(dir.get(), temporary.constData(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (file.get() < 0)
-        return false;
-    // One write: on a full disk it comes up short, and the short file is thrown away below.
-    const bool written =
-        ::write(file.get(), bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) &&
-        ::fsync(file.get()) == 0 && file.Close();
-    if (!written ||
-        ::renameat(dir.get(), temporary.constData(), dir.get(), Local(name).constData()) != 0) {
-        ::unlinkat(dir.get(), temporary.constData(), 0);
-        return false;
-    }
-    // The rename itself is on the disk only once the folder is; a file system that cannot sync
-    // a folder (some network shares) has done all it can.
-    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return false;
-    return true;
+    const QString temporary = TemporaryPrefix(name) +
+                              QStringLiteral("%1-%2").arg(ThisComputer::ProcessId()).arg(++serial);
+    return ReplaceDurably(folder, name, temporary, bytes);
 }
 
 QString SetAsideTag(const CheckpointFile::Problem& p) {
@@ -107,10 +61,10 @@ QString SetAside(const CheckpointFile::Problem& p) {
     const QString base = p.path + u'.' + SetAsideTag(p) + u'-' + stamp;
     for (int n = 1; n <= 100; ++n) {
         const QString target = n == 1 ? base : base + u'-' + QString::number(n);
-        if (::renameat2(AT_FDCWD, Local(p.path).constData(), AT_FDCWD, Local(target).constData(),
-                        RENAME_NOREPLACE) == 0)
+        const MoveResult moved = MoveWithoutReplacing(p.path, target);
+        if (moved == MoveResult::Moved)
             return target;
-        if (errno != EEXIST)
+        if (moved == MoveResult::Failed)
             return {};
     }
     return {};
@@ -120,16 +74,20 @@ QString SetAside(const CheckpointFile::Problem& p) {
 // behind. Its name holds the writer's process number; the name is this computer's alone, so a
 // process of that number that no longer runs here will never rename it.
 void RemoveLeftTemporaries(const QString& folder, const QString& name) {
-    const QString prefix = name + QStringLiteral(".writing-");
-    const QStringList names =
-        QDir(folder).entryList({prefix + u'*'}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString& left : names) {
+    const QString prefix = TemporaryPrefix(name);
+    const std::optional<QList<FolderEntry>> entries = ListFolder(folder);
+    if (!entries)
+        return;
+    for (const FolderEntry& entry : *entries) {
+        const QString left = entry.name();
+        if (entry.isFolder || !left.startsWith(prefix))
+            continue;
         bool ok = false;
         const qint64 pid = left.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&ok);
-        if (!ok || pid <= 0 || pid == ::getpid())
+        if (!ok || pid <= 0 || pid == ThisComputer::ProcessId())
             continue;
-        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(Local(QDir(folder).filePath(left)).constData());
+        if (ThisComputer::ProcessIsGone(pid))
+            RemoveFile(QDir(folder).filePath(left));
     }
 }
 
@@ -138,15 +96,8 @@ struct Look {
     std::optional<CheckpointFile::Problem> problem;
 };
 
-// Nothing stands under the name: no such file, or a folder on its way is missing or a file (a
-// data folder under a home that is not one).
-bool Exists(const QString& path, struct stat& status) {
-    return ::lstat(Local(path).constData(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
 Look LookAt(const QString& path, const QString& edition, const QString& version) {
-    struct stat status;
-    if (!Exists(path, status))
+    if (!AnythingAt(path))
         return {};
     using Kind = CheckpointFile::Problem::Kind;
     QByteArray bytes;
@@ -173,7 +124,7 @@ Look LookAt(const QString& path, const QString& edition, const QString& version)
         break;
     case UntrustedFile::Status::Unreadable:
         // Gone meanwhile: nothing to continue and nothing to set aside.
-        if (!Exists(path, status))
+        if (!AnythingAt(path))
             return {};
         problem.kind = Kind::Unreadable;
         break;
@@ -231,12 +182,12 @@ std::optional<CheckpointFile::Place> CheckpointFile::Write(const TestCheckpoint&
     for (Place place : {Place::WorkingFolder, Place::DataFolder}) {
         if (place == Place::DataFolder && (dataFolder_.isEmpty() || !QDir().mkpath(dataFolder_)))
             break;
-        if (!ReplaceDurably(FolderOf(place), fileName_, bytes))
+        if (!WriteDurably(FolderOf(place), fileName_, bytes))
             continue;
         const Place other =
             place == Place::WorkingFolder ? Place::DataFolder : Place::WorkingFolder;
         if (!FolderOf(other).isEmpty())
-            ::unlink(Local(PathIn(other)).constData());
+            RemoveFile(PathIn(other));
         return place;
     }
     return std::nullopt;
@@ -267,7 +218,7 @@ bool CheckpointFile::Remove() {
     for (Place place : {Place::WorkingFolder, Place::DataFolder}) {
         if (FolderOf(place).isEmpty())
             continue;
-        if (::unlink(Local(PathIn(place)).constData()) != 0 && errno != ENOENT)
+        if (!RemoveFile(PathIn(place)))
             removed = false;
     }
     return removed;

@@ -25,7 +25,7 @@ void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
 bool DataFileWriter::Flush(const QString& fileName) {
     bool fileDone = true;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        if (workingFolder_->AppendLines(it->fileName, it->lines, lockWait_)) {
+        if (AppendLines(*workingFolder_, it->fileName, it->lines, lockWait_)) {
             it = kept_.erase(it);
             continue;
         }

@@ -9,7 +9,6 @@
 #include <QString>
 
 class QFile;
-class QFileInfo;
 
 namespace RegularFile {
 
@@ -24,7 +23,6 @@ bool OpenForReading(const QString& folder, const QByteArray& storedName, QFile& 
 
 // Whether a folder listing should offer this entry: a regular file, or a link to one that stays
 // inside the folder.
-bool IsOffered(const QFileInfo& entry);
 bool IsOffered(const QString& folder, const QByteArray& storedName);
 
 } // namespace RegularFile

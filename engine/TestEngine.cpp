@@ -6,14 +6,14 @@
 #include "ResultsRecord.h"
 #include "Scoring.h"
 #include "Shuffle.h"
+#include "ThisComputer.h"
 
 #include <QDir>
-#include <QSysInfo>
 #include <algorithm>
 #include <cmath>
 
 EngineEnvironment EngineEnvironment::System() {
-    return {[] { return QDateTime::currentDateTime(); }, [] { return QSysInfo::machineHostName(); },
+    return {[] { return QDateTime::currentDateTime(); }, [] { return ThisComputer::Name(); },
             QStringLiteral("."), nullptr};
 }
 

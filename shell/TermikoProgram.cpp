@@ -6,21 +6,20 @@
 #include "SaveBeforeExit.h"
 #include "ScreenStack.h"
 #include "Test_u.h"
+#include "ThisComputer.h"
 #include "Unit1.h"
 #include "kto_u.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <cstdio>
 
 TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& workingFolder)
     : texts_(texts), files_(std::make_shared<DataFileWriter>(workingFolder)),
-      checkpoints_(workingFolder, QSysInfo::machineHostName(), texts.editionCode),
-      Form0(texts, random_) {
+      checkpoints_(workingFolder, ThisComputer::Name(), texts.editionCode), Form0(texts, random_) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
     connect(&Form0, &TForm0::closed, this, &TermikoProgram::closed);
@@ -142,8 +141,7 @@ bool TermikoProgram::OfferStoppedTest() {
 
 void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
     if (!checkpoint.unsavedResultsLine.isEmpty())
-        files_->Append(ResultsFileName(QSysInfo::machineHostName()),
-                       {checkpoint.unsavedResultsLine});
+        files_->Append(ResultsFileName(ThisComputer::Name()), {checkpoint.unsavedResultsLine});
     QStringList block = checkpoint.protocol;
     ProtocolFile(*files_, texts_.results.separator).Save(block);
     // What the folder refused stays with the writer, and the checkpoint keeps it too till then.

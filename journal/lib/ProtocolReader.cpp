@@ -1,38 +1,23 @@
 #include "ProtocolReader.h"
 
+#include "FolderEntries.h"
 #include "LineSplitter.h"
 
 #include <QFile>
 
-#include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
-
 namespace {
-
-qint64 Nanoseconds(const struct timespec& t) {
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 // The protocol file's name as the folder stores it: the program's own, or the same in other
 // letter case, or nothing.
 QByteArray StoredName(const QString& folder) {
     const QByteArray exact = QFile::encodeName(ProtocolReader::fileName());
-    struct stat st {};
-    if (::lstat(QFile::encodeName(folder + QLatin1Char('/')).append(exact).constData(), &st) == 0)
+    if (LookAt(folder, exact))
         return exact;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return {};
-    QByteArray found;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, exact.constData()) == 0) {
-            found = entry->d_name;
-            break;
-        }
+    for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
+        if (entry.name().compare(ProtocolReader::fileName(), Qt::CaseInsensitive) == 0)
+            return entry.storedName;
     }
-    ::closedir(dir);
-    return found;
+    return {};
 }
 
 } // namespace
@@ -43,16 +28,13 @@ ProtocolReader::ProtocolReader(QString folder, qint64 readCap)
 ProtocolScan ProtocolReader::scan() {
     Identity now;
     const QByteArray stored = StoredName(m_folder);
-    struct stat st {};
-    const QByteArray path = QFile::encodeName(m_folder + QLatin1Char('/')) + stored;
-    const bool present = !stored.isEmpty() && ::lstat(path.constData(), &st) == 0;
+    const QByteArray path = StoredPath(m_folder, stored);
+    const std::optional<EntryStatus> entry =
+        stored.isEmpty() ? std::nullopt : LookAtStoredPath(path);
+    const bool present = entry.has_value();
     if (present) {
         now.name = QFile::decodeName(stored);
-        now.device = st.st_dev;
-        now.inode = st.st_ino;
-        now.size = st.st_size;
-        now.modifiedNs = Nanoseconds(st.st_mtim);
-        now.changedNs = Nanoseconds(st.st_ctim);
+        now.file = entry->identity;
     }
     if (m_scannedBefore && now == m_identity) {
         ProtocolScan same = m_last;
@@ -65,11 +47,11 @@ ProtocolScan ProtocolReader::scan() {
     ProtocolScan scan;
     scan.present = present;
     if (present) {
-        // Decided from lstat first, so that nothing is opened that could not be the protocol;
-        // the reader checks again on the open descriptor in case the file is swapped meanwhile.
-        if (S_ISLNK(st.st_mode)) {
+        // Decided from the look first, so that nothing is opened that could not be the
+        // protocol; the reader checks again on what it opened in case the file is swapped.
+        if (entry->kind == EntryKind::Link) {
             scan.status = UntrustedFile::Status::Link;
-        } else if (!S_ISREG(st.st_mode)) {
+        } else if (entry->kind != EntryKind::File) {
             scan.status = UntrustedFile::Status::NotRegular;
         } else {
             ProtocolLines lines(scan);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStatus.h"
 #include "ProtocolScan.h"
 
 #include <QString>
@@ -23,11 +24,7 @@ public:
 private:
     struct Identity {
         QString name;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
+        FileIdentity file;
         bool operator==(const Identity&) const = default;
     };
 

@@ -1,40 +1,29 @@
 #include "ResultsFolder.h"
 
+#include "FolderEntries.h"
 #include "LineSplitter.h"
 #include "ResultsFileName.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
-#include <cstring>
-#include <dirent.h>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
-qint64 Nanoseconds(const struct timespec& t) {
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // The names directly in the folder, or nothing when it cannot be listed.
 std::optional<QStringList> ListNames(const QString& path) {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir)
+    const std::optional<QList<FolderEntry>> entries = ListFolder(path);
+    if (!entries)
         return std::nullopt;
     QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        // A hidden file is read like any other: the program itself writes ".hidden" for a
-        // computer whose name is empty.
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (entry->d_type == DT_DIR)
-            continue;
-        names.append(QFile::decodeName(entry->d_name));
+    // A hidden file is read like any other: the program itself writes ".hidden" for a computer
+    // whose name is empty.
+    for (const FolderEntry& entry : *entries) {
+        if (!entry.isFolder)
+            names.append(entry.name());
     }
-    ::closedir(dir);
     names.sort();
     return names;
 }
@@ -116,26 +105,22 @@ std::optional<SkippedFile::Reason> ResultsFolder::noteOn(const FileState& file) 
 ResultsFolder::FileState ResultsFolder::look(const QString& name, const FileState* before) const {
     FileState state;
     const QString filePath = m_path + QLatin1Char('/') + name;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(filePath).constData(), &st) != 0) {
+    const std::optional<EntryStatus> entry = LookAt(filePath);
+    if (!entry) {
         state.status = UntrustedFile::Status::Unreadable;
         return state;
     }
-    state.device = st.st_dev;
-    state.inode = st.st_ino;
-    state.size = st.st_size;
-    state.modifiedNs = Nanoseconds(st.st_mtim);
-    state.changedNs = Nanoseconds(st.st_ctim);
+    state.identity = entry->identity;
     if (before && before->sameFileAs(state))
         return *before;
 
-    // Decided from lstat first, so that nothing is opened that could not be a results file;
-    // the reader checks again on the open descriptor in case the file is swapped meanwhile.
-    if (S_ISDIR(st.st_mode))
+    // Decided from the look first, so that nothing is opened that could not be a results file;
+    // the reader checks again on what it opened in case the file is swapped meanwhile.
+    if (entry->kind == EntryKind::Folder)
         state.directory = true;
-    else if (S_ISLNK(st.st_mode))
+    else if (entry->kind == EntryKind::Link)
         state.status = UntrustedFile::Status::Link;
-    else if (!S_ISREG(st.st_mode))
+    else if (entry->kind != EntryKind::File)
         state.status = UntrustedFile::Status::NotRegular;
     else {
         state.contents = ResultsFile(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStatus.h"
 #include "ResultRecord.h"
 #include "ResultsFile.h"
 #include "StrayLine.h"
@@ -55,19 +56,12 @@ public:
 
 private:
     struct FileState {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
+        FileIdentity identity;
         bool directory = false; // a subfolder, which some file systems do not tell from readdir
         UntrustedFile::Status status = UntrustedFile::Status::Unreadable;
         ResultsFile contents;
 
-        bool sameFileAs(const FileState& o) const {
-            return device == o.device && inode == o.inode && size == o.size &&
-                   modifiedNs == o.modifiedNs && changedNs == o.changedNs;
-        }
+        bool sameFileAs(const FileState& o) const { return identity == o.identity; }
     };
 
     FileState look(const QString& name, const FileState* before) const;

@@ -1,16 +1,11 @@
 #include "RunningTests.h"
 
+#include "FolderEntries.h"
 #include "PupilEntry.h"
 #include "ResultsFileName.h"
 #include "UntrustedFile.h"
 
-#include <QFile>
-
 #include <optional>
-
-#include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -20,22 +15,18 @@ const QStringList& EditionCodes() {
     return codes;
 }
 
-qint64 Nanoseconds(const struct timespec& t) {
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// The test of one checkpoint whose lstat is `st`; nothing for a finished test.
-std::optional<RunningTest> Read(const QString& path, const QString& name, const struct stat& st) {
+// The test of one checkpoint, looked at as `kind`; nothing for a finished test.
+std::optional<RunningTest> Read(const QString& path, const QString& name, EntryKind kind) {
     RunningTest test;
     test.fileName = name;
     test.computer = name.chopped(CheckpointSuffix.size());
-    // Decided from lstat first, so that nothing is opened that could not be a checkpoint; the
-    // reader checks again on the open descriptor in case the file is swapped meanwhile.
-    if (S_ISLNK(st.st_mode)) {
+    // Decided from the look first, so that nothing is opened that could not be a checkpoint;
+    // the reader checks again on what it opened in case the file is swapped meanwhile.
+    if (kind == EntryKind::Link) {
         test.problem = RunningTest::Problem::Link;
         return test;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (kind != EntryKind::File) {
         test.problem = RunningTest::Problem::NotRegular;
         return test;
     }
@@ -112,17 +103,13 @@ QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStrin
         if (!isRunningCheckpoint(name))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        const std::optional<EntryStatus> entry = LookAt(path);
+        if (!entry) {
             // Gone since the folder was listed: the test has just ended.
             continue;
         }
         CheckpointLooks::Look look;
-        look.device = st.st_dev;
-        look.inode = st.st_ino;
-        look.size = st.st_size;
-        look.modifiedNs = Nanoseconds(st.st_mtim);
-        look.changedNs = Nanoseconds(st.st_ctim);
+        look.identity = entry->identity;
         const CheckpointLooks::Look* before = nullptr;
         if (looks) {
             const auto it = looks->byName.constFind(name);
@@ -132,7 +119,7 @@ QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStrin
         if (before && before->sameFileAs(look))
             look.test = before->test;
         else
-            look.test = Read(path, name, st);
+            look.test = Read(path, name, entry->kind);
         if (look.test)
             tests.append(*look.test);
         now.byName.insert(name, std::move(look));
@@ -143,15 +130,12 @@ QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStrin
 }
 
 QList<RunningTest> RunningTests::scan(const QString& folder, CheckpointLooks* looks) {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const std::optional<QList<FolderEntry>> entries = ListFolder(folder);
+    if (!entries)
         return {};
     QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
+    for (const FolderEntry& entry : *entries)
+        names.append(entry.name());
     names.sort();
     return fromListing(folder, names, looks);
 }

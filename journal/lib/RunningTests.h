@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStatus.h"
 #include "TestCheckpoint.h"
 
 #include <QCoreApplication>
@@ -40,21 +41,14 @@ struct RunningTest {
 
 // What the last look found under each checkpoint's name, for a folder looked at every few
 // seconds: a checkpoint whose file is the same as then (identity, size and times) is not read
-// again. Thirty computers' checkpoints cost thirty lstat calls a look, not thirty files read.
+// again. Thirty computers' checkpoints cost thirty looks at a file's record, not thirty files read.
 class CheckpointLooks {
 public:
     struct Look {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
+        FileIdentity identity;
         std::optional<RunningTest> test; // nothing for a finished test
 
-        bool sameFileAs(const Look& o) const {
-            return device == o.device && inode == o.inode && size == o.size &&
-                   modifiedNs == o.modifiedNs && changedNs == o.changedNs;
-        }
+        bool sameFileAs(const Look& o) const { return identity == o.identity; }
     };
     QHash<QString, Look> byName;
 };

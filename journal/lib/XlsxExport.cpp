@@ -1,6 +1,7 @@
 #include "XlsxExport.h"
 
 #include "AttemptText.h"
+#include "FileMoves.h"
 #include "SheetNames.h"
 #include "TaskAnalysisModel.h"
 
@@ -9,9 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <cstdio>
-#include <sys/stat.h>
 
 #include <xlsxwriter.h>
 
@@ -182,16 +180,12 @@ bool write(const QString& path, const QList<ClassSheet>& sheets,
     whole = workbook_close(book) == LXW_NO_ERROR && whole;
     if (!whole)
         return false;
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
+    if (!ReplaceWith(partial.fileName(), path))
         return false;
     partial.setAutoRemove(false);
     // The partial file was made for the owner alone; the workbook gets what any new file of the
-    // teacher's gets, which their umask decides: grades are not for every account to read unless
-    // the teacher has it so.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+    // teacher's gets: grades are not for every account to read unless the teacher has it so.
+    MatchNewFilePermissions(path);
     return true;
 }
 

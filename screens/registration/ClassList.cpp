@@ -1,5 +1,6 @@
 #include "ClassList.h"
 
+#include "FolderEntries.h"
 #include "NameText.h"
 #include "RegularFile.h"
 
@@ -9,10 +10,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#endif
 
 namespace ClassList {
 
@@ -72,8 +69,6 @@ QString Decode(QByteArrayView text) {
 
 namespace {
 
-#ifdef Q_OS_UNIX
-
 // The name in this system's encoding when it is text there; otherwise the bytes of a Windows
 // name, read as Windows-1251, the code page of the lists themselves.
 QString ShownName(const QByteArray& stored) {
@@ -93,32 +88,12 @@ bool IsClassListName(const QByteArray& stored) {
 // is no text in this system's encoding comes back as something that opens nothing.
 QList<ListedFile> Unsorted(const QString& folder) {
     QList<ListedFile> files;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return files;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray stored(entry->d_name);
-        if (IsClassListName(stored) && RegularFile::IsOffered(folder, stored))
-            files.append({ShownName(stored), stored});
-    }
-    ::closedir(dir);
-    return files;
-}
-
-#else
-
-QList<ListedFile> Unsorted(const QString& folder) {
-    QList<ListedFile> files;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList({QStringLiteral("*.kl")}, QDir::Files, QDir::NoSort);
-    for (const QFileInfo& entry : entries) {
-        if (RegularFile::IsOffered(entry))
-            files.append({entry.fileName(), QFile::encodeName(entry.fileName())});
+    for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
+        if (IsClassListName(entry.storedName) && RegularFile::IsOffered(folder, entry.storedName))
+            files.append({ShownName(entry.storedName), entry.storedName});
     }
     return files;
 }
-
-#endif
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "LinkTarget.h"
 
+#include "FolderEntries.h"
+
 #include <QFile>
 
 #include <climits>
@@ -13,10 +15,6 @@ QByteArray Resolved(const QByteArray& path) {
 }
 
 } // namespace
-
-QByteArray StoredPath(const QString& folder, const QByteArray& storedName) {
-    return QFile::encodeName(folder) + '/' + storedName;
-}
 
 QByteArray LinkTargetInsideFolder(const QString& folder, const QByteArray& storedName) {
     const QByteArray target = Resolved(StoredPath(folder, storedName));

@@ -2,8 +2,6 @@
 
 #include <QSocketNotifier>
 
-#ifdef Q_OS_UNIX
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -25,8 +23,13 @@ void OnSignal(int signalNumber) {
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
+    auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    watch_ = notifier;
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char byte;
+        while (::read(pipeEnds[0], &byte, 1) == 1)
+            emit received(byte);
+    });
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -41,18 +44,3 @@ TerminationSignals::~TerminationSignals() {
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
 }
-
-void TerminationSignals::ReadPipe() {
-    unsigned char byte;
-    while (::read(pipeEnds[0], &byte, 1) == 1)
-        emit received(byte);
-}
-
-#else
-
-// Elsewhere the end of a session closes the windows, which saves through the title screen.
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
-TerminationSignals::~TerminationSignals() = default;
-void TerminationSignals::ReadPipe() {}
-
-#endif
