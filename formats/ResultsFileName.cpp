@@ -14,13 +14,31 @@ bool TakenByTheProgram(const QString& name) {
            name.endsWith(QLatin1String(".kl"), Qt::CaseInsensitive);
 }
 
+// The folder is often a Windows share: a name Windows cannot make there (a device's name, with
+// any extension, or one ending in a dot or a blank) would leave the results nowhere.
+bool ReservedOnWindows(const QString& name) {
+    static const QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"),
+                                     QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    if (devices.contains(stem, Qt::CaseInsensitive))
+        return true;
+    const bool numbered = stem.size() == 4 && stem.at(3).isDigit() && stem.at(3) != u'0' &&
+                          (stem.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) ||
+                           stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive));
+    return numbered;
+}
+
+bool ForbiddenOnWindows(QChar c) {
+    return QStringView(u"<>:\"|?*").contains(c);
+}
+
 } // namespace
 
 QString ResultsFileName(const QString& computerName) {
     QString name = computerName;
     name.remove(QChar(0));
     for (QChar& c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ForbiddenOnWindows(c) ||
             c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     }
@@ -30,7 +48,9 @@ QString ResultsFileName(const QString& computerName) {
     if (IsCheckpointFileName(name))
         name.replace(CheckpointSuffix, QStringLiteral("_") + CheckpointSuffix.mid(1),
                      Qt::CaseInsensitive);
-    if (TakenByTheProgram(name))
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name += QLatin1Char('_');
+    if (TakenByTheProgram(name) || ReservedOnWindows(name))
         name += QStringLiteral("-results");
     return name;
 }

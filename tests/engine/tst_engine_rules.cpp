@@ -141,7 +141,7 @@ void EngineRulesTest::partialCreditBands_data() {
         double distance;
         int worth3;
         int worth4;
-    } rows[] = {{0, 3, 4}, {1.0, 3, 4}, {1.2, 2, 3}, {1.5, 2, 3}, {1.8, 1, 2},
+    } rows[] = {{0, 3, 4},   {1.0, 3, 4}, {1.2, 2, 3}, {1.5, 2, 3}, {1.8, 1, 2},
                 {2.0, 1, 2}, {2.5, 0, 1}, {3.0, 0, 1}, {3.5, 0, 0}};
     for (const auto& row : rows) {
         QTest::addRow("worth 3 at %.1f t", row.distance) << 3 << row.distance << row.worth3;
@@ -155,12 +155,12 @@ void EngineRulesTest::partialCreditBands() {
     QFETCH(int, expected);
     const double tolerance = 0.5;
     const double right = 12.0;
-    QCOMPARE(PartialCreditPoints(right + distanceInTolerances * tolerance, right, tolerance,
-                                 taskPoints),
-             expected);
-    QCOMPARE(PartialCreditPoints(right - distanceInTolerances * tolerance, right, tolerance,
-                                 taskPoints),
-             expected);
+    QCOMPARE(
+        PartialCreditPoints(right + distanceInTolerances * tolerance, right, tolerance, taskPoints),
+        expected);
+    QCOMPARE(
+        PartialCreditPoints(right - distanceInTolerances * tolerance, right, tolerance, taskPoints),
+        expected);
 }
 
 void EngineRulesTest::blankNumberFields_data() {
@@ -210,9 +210,9 @@ void EngineRulesTest::gradeOfEveryScore_data() {
     QTest::addColumn<int>("grade");
     QTest::addColumn<bool>("chance");
     // Bands: grade, lowest and highest score.
-    const int bands[11][3] = {{0, 0, 1},    {1, 2, 3},    {2, 4, 6},    {3, 7, 9},
-                              {4, 10, 12},  {5, 13, 15},  {6, 16, 18},  {7, 19, 21},
-                              {8, 22, 24},  {9, 25, 27},  {10, 28, 30}};
+    const int bands[11][3] = {{0, 0, 1},   {1, 2, 3},   {2, 4, 6},   {3, 7, 9},
+                              {4, 10, 12}, {5, 13, 15}, {6, 16, 18}, {7, 19, 21},
+                              {8, 22, 24}, {9, 25, 27}, {10, 28, 30}};
     for (const auto& band : bands)
         for (int score = band[1]; score <= band[2]; ++score)
             QTest::addRow("score %d", score)
@@ -232,20 +232,34 @@ void EngineRulesTest::numberConversion_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
-    QTest::newRow("point decimal") << "C" << "1.5" << true << 1.5;
-    QTest::newRow("blanks around are ignored") << "C" << "  12 " << true << 12.0;
-    QTest::newRow("negative") << "C" << "-7" << true << -7.0;
-    QTest::newRow("small e exponent") << "C" << "1e-5" << true << 1e-5;
-    QTest::newRow("capital E exponent") << "C" << "2.5E3" << true << 2500.0;
-    QTest::newRow("comma where the point is the mark") << "C" << "1,5" << false << 0.0;
-    QTest::newRow("two commas") << "C" << "1,5,2" << false << 0.0;
-    QTest::newRow("lone minus") << "C" << "-" << false << 0.0;
-    QTest::newRow("empty") << "C" << "" << false << 0.0;
-    QTest::newRow("exponent without digits") << "C" << "1e" << false << 0.0;
-    QTest::newRow("overflow") << "C" << "1e999" << false << 0.0;
-    QTest::newRow("comma decimal") << "de_DE" << "1,5" << true << 1.5;
-    QTest::newRow("point where the comma is the mark") << "de_DE" << "1.5" << false << 0.0;
-    QTest::newRow("comma decimal with blank") << "be_BY" << " -0,25" << true << -0.25;
+    QTest::newRow("point decimal") << "C"
+                                   << "1.5" << true << 1.5;
+    QTest::newRow("blanks around are ignored") << "C"
+                                               << "  12 " << true << 12.0;
+    QTest::newRow("negative") << "C"
+                              << "-7" << true << -7.0;
+    QTest::newRow("small e exponent") << "C"
+                                      << "1e-5" << true << 1e-5;
+    QTest::newRow("capital E exponent") << "C"
+                                        << "2.5E3" << true << 2500.0;
+    QTest::newRow("comma where the point is the mark") << "C"
+                                                       << "1,5" << false << 0.0;
+    QTest::newRow("two commas") << "C"
+                                << "1,5,2" << false << 0.0;
+    QTest::newRow("lone minus") << "C"
+                                << "-" << false << 0.0;
+    QTest::newRow("empty") << "C"
+                           << "" << false << 0.0;
+    QTest::newRow("exponent without digits") << "C"
+                                             << "1e" << false << 0.0;
+    QTest::newRow("overflow") << "C"
+                              << "1e999" << false << 0.0;
+    QTest::newRow("comma decimal") << "de_DE"
+                                   << "1,5" << true << 1.5;
+    QTest::newRow("point where the comma is the mark") << "de_DE"
+                                                       << "1.5" << false << 0.0;
+    QTest::newRow("comma decimal with blank") << "be_BY"
+                                              << " -0,25" << true << -0.25;
 }
 
 void EngineRulesTest::numberConversion() {
@@ -304,27 +318,61 @@ void EngineRulesTest::resultsTextsArePiecedTogether() {
 void EngineRulesTest::resultsFileNameIsAPlainName_data() {
     QTest::addColumn<QString>("computer");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("ordinary name") << "KLASS-3" << "KLASS-3";
-    QTest::newRow("no name") << "" << "Termiko-results";
-    QTest::newRow("slash") << "a/b" << "a_b";
-    QTest::newRow("backslash") << "a\\b" << "a_b";
-    QTest::newRow("parent folder") << ".." << "__";
-    QTest::newRow("reaching up") << "../../etc/x" << "______etc_x";
-    QTest::newRow("dot") << "." << "Termiko-results";
+    QTest::newRow("ordinary name") << "KLASS-3"
+                                   << "KLASS-3";
+    QTest::newRow("no name") << ""
+                             << "Termiko-results";
+    QTest::newRow("slash") << "a/b"
+                           << "a_b";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a_b";
+    QTest::newRow("parent folder") << ".."
+                                   << "__";
+    QTest::newRow("reaching up") << "../../etc/x"
+                                 << "______etc_x";
+    QTest::newRow("dot") << "."
+                         << "Termiko-results";
     // Names of the program's own files would send results lines into them.
-    QTest::newRow("the protocol") << "Protokol" << "Protokol-results";
-    QTest::newRow("the protocol in capitals") << "PROTOKOL" << "PROTOKOL-results";
-    QTest::newRow("a class list") << "8a.kl" << "8a.kl-results";
-    QTest::newRow("a class list in capitals") << "8A.KL" << "8A.KL-results";
-    QTest::newRow("the background") << "BOR6.BMP" << "BOR6.BMP-results";
-    QTest::newRow("a default picture") << "2.bmp" << "2.bmp-results";
-    QTest::newRow("like a picture, not one") << "4.Bmp" << "4.Bmp";
+    QTest::newRow("the protocol") << "Protokol"
+                                  << "Protokol-results";
+    QTest::newRow("the protocol in capitals") << "PROTOKOL"
+                                              << "PROTOKOL-results";
+    QTest::newRow("a class list") << "8a.kl"
+                                  << "8a.kl-results";
+    QTest::newRow("a class list in capitals") << "8A.KL"
+                                              << "8A.KL-results";
+    QTest::newRow("the background") << "BOR6.BMP"
+                                    << "BOR6.BMP-results";
+    QTest::newRow("a default picture") << "2.bmp"
+                                       << "2.bmp-results";
+    QTest::newRow("like a picture, not one") << "4.Bmp"
+                                             << "4.Bmp";
     // A name like a checkpoint's would hide the results from the journal.
-    QTest::newRow("like a checkpoint") << "PC.termiko-checkpoint" << "PC_termiko-checkpoint";
-    QTest::newRow("like a checkpoint set aside")
-        << "PC.Termiko-Checkpoint.damaged" << "PC_termiko-checkpoint.damaged";
-    QTest::newRow("line feed") << "KLASS\n3" << "KLASS_3";
-    QTest::newRow("tab and escape") << "K\tL\x1b" << "K_L_";
+    QTest::newRow("like a checkpoint") << "PC.termiko-checkpoint"
+                                       << "PC_termiko-checkpoint";
+    QTest::newRow("like a checkpoint set aside") << "PC.Termiko-Checkpoint.damaged"
+                                                 << "PC_termiko-checkpoint.damaged";
+    QTest::newRow("line feed") << "KLASS\n3"
+                               << "KLASS_3";
+    QTest::newRow("tab and escape") << "K\tL\x1b"
+                                    << "K_L_";
+    // The folder is often a Windows share, where such a name cannot be made.
+    QTest::newRow("characters Windows forbids") << "a<b>c:d\"e|f?g*h"
+                                                << "a_b_c_d_e_f_g_h";
+    QTest::newRow("trailing dot") << "PC."
+                                  << "PC._";
+    QTest::newRow("trailing blank") << "PC "
+                                    << "PC _";
+    QTest::newRow("a device") << "con"
+                              << "con-results";
+    QTest::newRow("a device with an extension") << "NUL.txt"
+                                                << "NUL.txt-results";
+    QTest::newRow("a numbered port") << "LPT1"
+                                     << "LPT1-results";
+    QTest::newRow("like a port, not one") << "COM0"
+                                          << "COM0";
+    QTest::newRow("a device's name inside a longer one") << "CONSOLE"
+                                                         << "CONSOLE";
 }
 
 void EngineRulesTest::resultsFileNameIsAPlainName() {
