@@ -23,6 +23,3 @@ bool AppendLines(const QString& path, const QStringList& lines,
 // one line of the file, and no control character reaches the file raw. A character Windows-1251
 // cannot hold is written as "?".
 QByteArray EncodeLines(const QStringList& lines);
-
-// Whether Windows-1251 holds every character of the text.
-bool FitsWindows1251(const QString& text);

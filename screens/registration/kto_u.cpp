@@ -11,7 +11,7 @@
 #include "RegistrationLayout.h"
 #include "ScreenFonts.h"
 #include "ScreenWindow.h"
-#include "TextFileAppender.h"
+#include "Windows1251.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -354,7 +354,7 @@ void Tkto::ListBox1DblClick(Qt::FocusReason reason) {
     QString status = texts_.choicePrefix + ChosenFile + selected + QLatin1Char('.');
     // A list saved as UTF-8 may hold letters the results file's code page has not: they are
     // written as "?", and the pupil or the teacher should know before the test.
-    if (!FitsWindows1251(ClassList::PupilEntry(selected, ChosenFile)))
+    if (!Windows1251::Fits(ClassList::PupilEntry(selected, ChosenFile)))
         status += QLatin1Char(' ') + texts_.notInCodePage;
     Label5->setText(status);
     BitBtn2->setAccessibleDescription(status); // said as the focus comes to Next

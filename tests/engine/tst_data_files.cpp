@@ -6,6 +6,7 @@
 #include "DataFileWriter.h"
 #include "HostileFolder.h"
 #include "TextFileAppender.h"
+#include "Windows1251.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -241,7 +242,7 @@ void DataFilesTest::lettersTheCodePageLacksBecomeQuestionMarks() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, fits);
     QCOMPARE(EncodeLines({line}), bytes + "\r\n");
-    QCOMPARE(FitsWindows1251(line), fits);
+    QCOMPARE(Windows1251::Fits(line), fits);
 }
 
 // The folder refuses a results line and a protocol block; the next pupil's writes put the kept
