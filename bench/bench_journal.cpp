@@ -15,6 +15,7 @@
 #include "ResultsFolder.h"
 #include "TaskAnalysis.h"
 #include "TaskGeneratorSet.h"
+#include "Windows1251.h"
 #include "XlsxExport.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -64,11 +64,10 @@ QString Line(int file, int line) {
 }
 
 bool WriteFolder(const QString& path) {
-    QStringEncoder encoder("windows-1251");
     for (int f = 0; f < Files; ++f) {
         QByteArray bytes;
         for (int l = 0; l < LinesPerFile; ++l)
-            bytes += encoder.encode(Line(f, l)) + "\r\n";
+            bytes += Windows1251::Encode(Line(f, l)) + "\r\n";
         QFile file(path + QStringLiteral("/PC%1").arg(f, 2, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
@@ -132,7 +131,6 @@ bool WriteProtocol(const QString& folder) {
         {GeneratorId::ProcessAtTemperature, GeneratorId::SectionOfProcess},
         {GeneratorId::EnergyChangeSign, GeneratorId::EnergyChangeJoules,
          GeneratorId::EnergyChangeKilojoules}};
-    QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     TestState state;
     RandomGenerator random;
@@ -171,7 +169,7 @@ bool WriteProtocol(const QString& folder) {
                                                                 QStringLiteral("PC%1").arg(b % 50),
                                                                 score / 3, score, 60 + b % 540});
         for (const QString& line : ProtocolBlockCodec::frame(texts.results.separator, lines))
-            bytes += encoder.encode(line) + "\r\n";
+            bytes += Windows1251::Encode(line) + "\r\n";
     }
     QFile file(folder + QStringLiteral("/Protokol"));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -228,7 +226,7 @@ int main(int argc, char* argv[]) {
 
         QFile pc(dir.path() + QStringLiteral("/PC00"));
         if (!pc.open(QIODevice::Append) ||
-            pc.write(QStringEncoder("windows-1251").encode(Line(0, round)) + "\r\n") < 0)
+            pc.write(Windows1251::Encode(Line(0, round)) + "\r\n") < 0)
             return 1;
         pc.close();
         t.start();

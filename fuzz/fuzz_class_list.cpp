@@ -6,12 +6,12 @@
 
 #include "ClassList.h"
 #include "NameText.h"
+#include "Windows1251.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QList>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QList<QByteArray> expected = ExpectedLines(text);
     Check(lines.size() == expected.size());
-    QStringEncoder encoder("windows-1251");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Check(!lines[i].contains(QLatin1Char('\n')));
         if (utf8) {
@@ -79,9 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(lines[i].toUtf8() == expected[i]);
             continue;
         }
-        const QByteArray back = encoder.encode(lines[i]);
-        Check(!encoder.hasError());
-        Check(back == expected[i]);
+        Check(Windows1251::Fits(lines[i]));
+        Check(Windows1251::Encode(lines[i]) == expected[i]);
     }
 
     // Reading the same bytes from a device gives the same lines.

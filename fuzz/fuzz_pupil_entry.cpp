@@ -5,9 +5,9 @@
 
 #include "ClassList.h"
 #include "NameText.h"
+#include "Windows1251.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype zero = bytes.indexOf('\0');
     const QString path = QString::fromUtf8(bytes.left(zero < 0 ? bytes.size() : zero));
     const QString entry =
-        zero < 0 ? QString()
-                 : QStringDecoder("windows-1251").decode(QByteArrayView(bytes).sliced(zero + 1));
+        zero < 0 ? QString() : Windows1251::Decode(QByteArrayView(bytes).sliced(zero + 1));
 
     const QString fileText = ClassList::FileText(path);
     Check(fileText.endsWith(QStringLiteral(", ")));

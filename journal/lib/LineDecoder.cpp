@@ -1,6 +1,6 @@
 #include "LineDecoder.h"
 
-#include <QStringDecoder>
+#include "Windows1251.h"
 
 #include <algorithm>
 
@@ -16,10 +16,7 @@ QString decode(QByteArrayView line, bool firstLine) {
         return QString::fromLatin1(line);
     if (line.isValidUtf8())
         return QString::fromUtf8(line);
-    // Opening the code page through ICU costs more than decoding a line; each thread that reads
-    // a folder keeps one.
-    thread_local QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
-    return windows1251.decode(line);
+    return Windows1251::Decode(line);
 }
 
 } // namespace LineDecoder

@@ -3,6 +3,7 @@
 #include "FolderEntries.h"
 #include "NameText.h"
 #include "RegularFile.h"
+#include "Windows1251.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -45,7 +46,6 @@ QString Decode(QByteArrayView text) {
         return FromUtf8(text.sliced(byteOrderMark.size()));
     if (IsUtf8(text))
         return FromUtf8(text);
-    QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
     QString decoded;
     decoded.reserve(text.size());
     qsizetype windowsStart = 0;
@@ -55,13 +55,13 @@ QString Decode(QByteArrayView text) {
         const qsizetype next = lf < 0 ? text.size() : lf + 1;
         const QByteArrayView line = text.sliced(start, next - start);
         if (IsUtf8(line)) {
-            decoded += windows1251.decode(text.sliced(windowsStart, start - windowsStart));
+            decoded += Windows1251::Decode(text.sliced(windowsStart, start - windowsStart));
             decoded += FromUtf8(line);
             windowsStart = next;
         }
         start = next;
     }
-    decoded += windows1251.decode(text.sliced(windowsStart));
+    decoded += Windows1251::Decode(text.sliced(windowsStart));
     return decoded;
 }
 
@@ -75,7 +75,7 @@ QString ShownName(const QByteArray& stored) {
     const QString local = QFile::decodeName(stored);
     if (QFile::encodeName(local) == stored)
         return local;
-    return QStringDecoder("windows-1251").decode(stored);
+    return Windows1251::Decode(stored);
 }
 
 // "*.kl" in any letter case, not hidden: what a Windows file list with that mask offers.

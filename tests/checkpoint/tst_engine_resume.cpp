@@ -7,11 +7,10 @@
 #include "PlayedTest.h"
 #include "ProtocolBlockCodec.h"
 #include "ResultsLineCodec.h"
+#include "Windows1251.h"
 
 #include "DateTimeText.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -235,10 +234,7 @@ void EngineResumeTest::endsAStoppedTestAtItsCheckpoint() {
     QCOMPARE(ended.screen.resultsShown, 1);
     QCOMPARE(ended.screen.questions, QStringList());
     QCOMPARE(ended.state.Finished, 1);
-    const QStringList lines = QStringDecoder("windows-1251")
-                                  .decode(ended.ResultsFileBytes())
-                                  .
-                                  operator QString()
+    const QStringList lines = Windows1251::Decode(ended.ResultsFileBytes())
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     const std::optional<ReadResultsLine> read = ResultsLineCodec::parse(lines.first());
@@ -263,7 +259,7 @@ void EngineResumeTest::keepsTheResultsLineUntilTheFileHasIt() {
     QCOMPARE(beforeWriting.state.Finished, 1);
     QCOMPARE(beforeWriting.protocol, rig.protocol);
     QVERIFY(!beforeWriting.unsavedResultsLine.isEmpty());
-    const QByteArray line = QStringEncoder("windows-1251").encode(beforeWriting.unsavedResultsLine);
+    const QByteArray line = Windows1251::Encode(beforeWriting.unsavedResultsLine);
     QCOMPARE(rig.ResultsFileBytes(), line + "\r\n");
     QCOMPARE(afterWriting.unsavedResultsLine, QString());
     QCOMPARE(afterWriting.state.Finished, 1);

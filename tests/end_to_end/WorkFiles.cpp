@@ -1,7 +1,8 @@
 #include "WorkFiles.h"
 
+#include "Windows1251.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace WorkFiles {
 
@@ -11,18 +12,15 @@ QByteArray Read(const QString& path) {
 }
 
 QStringList Cp1251Lines(const QByteArray& bytes) {
-    QStringList lines =
-        QString(QStringDecoder("windows-1251").decode(bytes)).split(QStringLiteral("\r\n"));
+    QStringList lines = Windows1251::Decode(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
 QString Cp1251CrLfFault(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1251");
-    const QString text = decoder.decode(bytes);
-    // 0x98 is the one byte the code page leaves undefined.
-    if (decoder.hasError() || bytes.contains('\x98') || text.contains(QChar::ReplacementCharacter))
+    // Every other byte is a character of the code page; 0x98 it leaves undefined.
+    if (bytes.contains('\x98'))
         return QStringLiteral("not Windows-1251");
     if (bytes.count('\n') != bytes.count("\r\n"))
         return QStringLiteral("a line feed without a carriage return");

@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "EditionTexts.h"
 #include "ResultsRecord.h"
+#include "Windows1251.h"
 #include "WorkFiles.h"
 #include "XDoTool.h"
 
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,7 +136,7 @@ void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& fo
     {
         QFile list(QDir(folder).filePath(QStringLiteral("8a.kl")));
         QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QStringEncoder("windows-1251").encode(QStringLiteral("Иванов Иван\r\n")));
+        list.write(Windows1251::Encode(QStringLiteral("Иванов Иван\r\n")));
     }
     QProcessEnvironment environment = Desktop::ProgramEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
@@ -182,9 +182,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     {
         QFile list(folder.filePath(QStringLiteral("8a.kl")));
         QVERIFY(list.open(QIODevice::WriteOnly));
-        QStringEncoder encoder("windows-1251");
         list.write(
-            encoder.encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\nСидоров Олег\r\n")));
+            Windows1251::Encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\nСидоров Олег\r\n")));
     }
 
     QProcess termiko;

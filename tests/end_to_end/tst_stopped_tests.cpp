@@ -11,13 +11,13 @@
 #include "ProtocolBlockCodec.h"
 #include "ResultsFileName.h"
 #include "ResultsLineCodec.h"
+#include "Windows1251.h"
 #include "WorkFiles.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,8 +42,7 @@ struct Classroom {
     Classroom() {
         QFile list(folder.filePath(QStringLiteral("8a.kl")));
         if (list.open(QIODevice::WriteOnly))
-            list.write(QStringEncoder("windows-1251")
-                           .encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
+            list.write(Windows1251::Encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
     }
 
     QString File(const QString& name) const { return folder.filePath(name); }

@@ -4,6 +4,7 @@
 #include "LineSplitter.h"
 #include "ResultsFile.h"
 #include "ResultsLineParser.h"
+#include "Windows1251.h"
 
 #include <QTest>
 
@@ -238,9 +239,8 @@ void TestJournalParser::splitsLinesAcrossChunks() {
         splitter.feed(
             QByteArrayView(bytes).sliced(at, qMin<qsizetype>(chunkSize, bytes.size() - at)));
     splitter.finish();
-    QStringEncoder cp1251("windows-1251");
-    QCOMPARE(lines, (QList<QByteArray>{cp1251.encode(Ru), QByteArray(80, 'x'), QByteArray(),
-                                       cp1251.encode(Be), QByteArray(30, 'z')}));
+    QCOMPARE(lines, (QList<QByteArray>{Windows1251::Encode(Ru), QByteArray(80, 'x'), QByteArray(),
+                                       Windows1251::Encode(Be), QByteArray(30, 'z')}));
     QCOMPARE(ended, (QList<bool>{true, true, true, true, false}));
     QCOMPARE(overLong, (QList<bool>{false, true, false, false, false}));
 }

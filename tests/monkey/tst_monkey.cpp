@@ -9,6 +9,7 @@
 #include "MonkeyEvents.h"
 #include "ResultsRecord.h"
 #include "TermikoDesktop.h"
+#include "Windows1251.h"
 #include "WorkFiles.h"
 #include "XDoTool.h"
 
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,9 +82,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 bool PrepareWorkingFolder(const QString& folder) {
     for (const ClassListFile& list : ClassLists()) {
-        QStringEncoder encoder("windows-1251");
         const QString text = list.names.join(list.lineEnd) + list.lineEnd;
-        if (!WriteFile(QDir(folder).filePath(list.fileName), encoder.encode(text)))
+        if (!WriteFile(QDir(folder).filePath(list.fileName), Windows1251::Encode(text)))
             return false;
     }
     const QDir sample(QStringLiteral(TERMIKO_SAMPLE_DIR));

@@ -3,9 +3,10 @@
 // the folder each program started in, even when that folder is moved away and replaced by a
 // link meanwhile.
 
+#include "Windows1251.h"
+
 #include <QDir>
 #include <QProcess>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,8 +62,7 @@ void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
-    const QStringList lines =
-        QString(QStringDecoder("windows-1251").decode(bytes)).split(QStringLiteral("\r\n"));
+    const QStringList lines = Windows1251::Decode(bytes).split(QStringLiteral("\r\n"));
     // Each block: the separator, 40 lines of one computer and one block in order, a blank.
     const int blockLines = 42;
     QCOMPARE(lines.size() - 1, computers * blocks * blockLines);

@@ -14,6 +14,7 @@
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
 #include "Unit1.h"
+#include "Windows1251.h"
 #include "kto_u.h"
 
 #include <QApplication>
@@ -23,8 +24,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,8 +37,7 @@ public:
     ClassroomFolder() : previous_(QDir::currentPath()) {
         QFile list(folder_.filePath(QStringLiteral("8a.kl")));
         if (list.open(QIODevice::WriteOnly))
-            list.write(QStringEncoder("windows-1251")
-                           .encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
+            list.write(Windows1251::Encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
         QDir::setCurrent(folder_.path());
     }
     ~ClassroomFolder() { QDir::setCurrent(previous_); }
@@ -360,11 +358,7 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
     QTRY_VERIFY(results->isHidden());
     QFile protocol(QDir(folder.Path()).filePath(QStringLiteral("Protokol")));
     QVERIFY(protocol.open(QIODevice::ReadOnly));
-    QVERIFY(QStringDecoder("windows-1251")
-                .decode(protocol.readAll())
-                .
-                operator QString()
-                .contains(RussianTexts().engine.stoppedLine));
+    QVERIFY(Windows1251::Decode(protocol.readAll()).contains(RussianTexts().engine.stoppedLine));
     // Recorded and saved, the stopped test is not offered again.
     QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
 }

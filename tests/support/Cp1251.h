@@ -3,14 +3,14 @@
 // The bytes a file of these lines holds when written as Windows-1251 with CR LF line ends:
 // what tests compare the program's files with.
 
+#include "Windows1251.h"
+
 #include <QByteArray>
-#include <QStringEncoder>
 #include <QStringList>
 
 inline QByteArray Cp1251Lines(const QStringList& lines) {
-    QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += encoder.encode(line) + "\r\n";
+        bytes += Windows1251::Encode(line) + "\r\n";
     return bytes;
 }
