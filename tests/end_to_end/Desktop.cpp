@@ -2,12 +2,15 @@
 
 #include "XDoTool.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTest>
 
 namespace Desktop {
@@ -57,15 +60,40 @@ bool IsWayland() {
     return qEnvironmentVariable("TERMIKO_DESKTOP") == QLatin1String("wayland");
 }
 
+bool IsWine() {
+    return qEnvironmentVariable("TERMIKO_DESKTOP") == QLatin1String("wine");
+}
+
 QString Name() {
+    if (IsWine())
+        return QStringLiteral("wine");
     return IsWayland() ? QStringLiteral("wayland") : QStringLiteral("x11");
 }
 
 QProcessEnvironment ProgramEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (IsWine()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+        if (!environment.contains(QStringLiteral("WINEDEBUG")))
+            environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        return environment;
+    }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        IsWayland() ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     return environment;
+}
+
+Command ProgramCommand(const QString& builtProgram) {
+    if (!IsWine())
+        return {builtProgram, {}};
+    const QString exe = QFileInfo(builtProgram).fileName() + QStringLiteral(".exe");
+    return {QStringLiteral("wine"),
+            {QDir(qEnvironmentVariable("TERMIKO_WINDOWS_FOLDER")).absoluteFilePath(exe)}};
+}
+
+QString ComputerName() {
+    const QString host = QSysInfo::machineHostName();
+    return IsWine() ? host.toUpper() : host;
 }
 
 void Keys(const QStringList& keys) {

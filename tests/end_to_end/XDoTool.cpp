@@ -34,8 +34,9 @@ void Keys(const QStringList& keys) {
 }
 
 QString TitlePattern(const QString& title) {
+    // Qt joins the program's name with an em dash on Linux, with a hyphen on Windows.
     return QStringLiteral("^") + QRegularExpression::escape(title) +
-           QStringLiteral("( — Termiko)?$");
+           QStringLiteral("( [—-] Termiko)?$");
 }
 
 QStringList VisibleWindows(const QString& titlePattern) {

@@ -190,7 +190,8 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     termiko.setProcessEnvironment(Desktop::ProgramEnvironment());
     termiko.setWorkingDirectory(folder.path());
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
-    termiko.start(program, {});
+    const Desktop::Command command = Desktop::ProgramCommand(program);
+    termiko.start(command.program, command.arguments);
     QVERIFY(termiko.waitForStarted());
     QVERIFY2(WaitForWindow(titleTitle), "the title screen did not come up");
     QTest::qWait(500);
@@ -242,7 +243,7 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
 
     // The results file: one line per test, Windows-1251, CR LF only.
     const QByteArray results =
-        WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName())));
+        WorkFiles::Read(folder.filePath(ResultsFileName(Desktop::ComputerName())));
     QCOMPARE(results.count("\r\n"), 2);
     QCOMPARE(results.count('\n'), 2);
     QCOMPARE(results.count('\r'), 2);

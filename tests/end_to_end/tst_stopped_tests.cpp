@@ -18,7 +18,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,10 +45,10 @@ struct Classroom {
     }
 
     QString File(const QString& name) const { return folder.filePath(name); }
-    QString ResultsPath() const { return File(ResultsFileName(QSysInfo::machineHostName())); }
+    QString ResultsPath() const { return File(ResultsFileName(Desktop::ComputerName())); }
     QString ProtocolPath() const { return File(QStringLiteral("Protokol")); }
     QString CheckpointPath() const {
-        return File(CheckpointFile::FileName(QSysInfo::machineHostName()));
+        return File(CheckpointFile::FileName(Desktop::ComputerName()));
     }
 
     std::optional<TestCheckpoint> Checkpoint() const {
@@ -68,7 +67,8 @@ bool StartOnce(QProcess& termiko, const Classroom& room) {
     termiko.setProcessEnvironment(environment);
     termiko.setWorkingDirectory(room.folder.path());
     termiko.setProcessChannelMode(QProcess::ForwardedChannels);
-    termiko.start(QStringLiteral(TERMIKO_RU), {});
+    const Desktop::Command command = Desktop::ProgramCommand(QStringLiteral(TERMIKO_RU));
+    termiko.start(command.program, command.arguments);
     if (termiko.waitForStarted() && WaitForWindow(kTitleScreen, true, 30000))
         return true;
     qWarning("the program did not show its title screen: %s, exit code %d",
