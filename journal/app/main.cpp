@@ -3,6 +3,7 @@
 
 #include "CsvCommand.h"
 #include "JournalWindow.h"
+#include "StandardStreams.h"
 #include "StartFolder.h"
 #include "Translations.h"
 #include "XlsxCommand.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(csv)) {
         if (folder.isEmpty())
             folder = QStringLiteral(".");
+        KeepStandardStreamsBinary();
         QFile out, err;
         if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
             return CsvCommand::FolderUnreadable;

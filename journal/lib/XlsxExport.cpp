@@ -17,6 +17,36 @@ namespace XlsxExport {
 
 namespace {
 
+// The new file a workbook is written into beside its target, made with a name no one could have
+// put a link under beforehand, and removed again unless it was renamed over the target. Closed
+// for good before the workbook is written: QTemporaryFile keeps its file open until it is gone,
+// and Windows renames no file that is still open.
+class PartialFile {
+public:
+    explicit PartialFile(const QString& target) {
+        QTemporaryFile made(QFileInfo(target).absolutePath() +
+                            QStringLiteral("/.journal-XXXXXX.xlsx"));
+        if (made.open()) {
+            made.setAutoRemove(false);
+            path_ = made.fileName();
+        }
+    }
+    ~PartialFile() {
+        if (!path_.isEmpty() && !kept_)
+            RemoveFile(path_);
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    bool made() const { return !path_.isEmpty(); }
+    const QString& path() const { return path_; }
+    void Keep() { kept_ = true; }
+
+private:
+    QString path_;
+    bool kept_ = false;
+};
+
 enum Column { Computer, Pupil, When, Score, Grade, Seconds, Attempt, ColumnCount };
 
 // Grey for the attempts that do not count, as in the window but a shade darker, since a sheet is
@@ -123,12 +153,10 @@ bool write(const QString& path, const QList<ClassSheet>& sheets,
     // Written beside the target and renamed over it only when whole, so that a failed export
     // leaves the teacher's earlier file as it was. The partial file is made new, with a name no
     // one could have put a link under beforehand.
-    QTemporaryFile partial(QFileInfo(path).absolutePath() +
-                           QStringLiteral("/.journal-XXXXXX.xlsx"));
-    if (!partial.open())
+    PartialFile partial(path);
+    if (!partial.made())
         return false;
-    partial.close();
-    lxw_workbook* book = workbook_new(QFile::encodeName(partial.fileName()).constData());
+    lxw_workbook* book = workbook_new(QFile::encodeName(partial.path()).constData());
     if (!book)
         return false;
     lxw_format* bold = workbook_add_format(book);
@@ -180,9 +208,9 @@ bool write(const QString& path, const QList<ClassSheet>& sheets,
     whole = workbook_close(book) == LXW_NO_ERROR && whole;
     if (!whole)
         return false;
-    if (!ReplaceWith(partial.fileName(), path))
+    if (!ReplaceWith(partial.path(), path))
         return false;
-    partial.setAutoRemove(false);
+    partial.Keep();
     // The partial file was made for the owner alone; the workbook gets what any new file of the
     // teacher's gets: grades are not for every account to read unless the teacher has it so.
     MatchNewFilePermissions(path);

@@ -109,6 +109,29 @@ QString StalledUnderValgrindReport(QProcess& program) {
                                         CrashReport(program));
 }
 
+// What `termiko-journal` makes of the folder with one of its two ways out: the CSV on standard
+// output, or the members of the workbook that hold the sheets' cells (the others carry the
+// moment the file was made).
+QByteArray JournalOutput(const Desktop::Command& journal, const QString& folder, bool xlsx) {
+    QTemporaryDir out;
+    const QString workbook = out.filePath(QStringLiteral("journal.xlsx"));
+    QProcess run;
+    run.setProcessEnvironment(Desktop::ProgramEnvironment());
+    run.start(journal.program,
+              journal.arguments + (xlsx ? QStringList{QStringLiteral("--xlsx"), workbook, folder}
+                                        : QStringList{QStringLiteral("--csv"), folder}));
+    if (!run.waitForFinished(120000) || run.exitCode() != 0)
+        return "the journal failed: " + run.readAllStandardError();
+    if (!xlsx)
+        return run.readAllStandardOutput();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), workbook, QStringLiteral("xl/sharedStrings.xml"),
+                 QStringLiteral("xl/worksheets/*.xml")});
+    unzip.waitForFinished(30000);
+    return unzip.readAllStandardOutput();
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -279,6 +302,19 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
     }
     QVERIFY(blocks[0].contains(e.interruptedLine));
     QVERIFY(!blocks[1].contains(e.interruptedLine));
+
+    // A folder the Windows program wrote reads the same in the teacher's journal of either
+    // system: the CSV byte for byte, the workbook's cells.
+    if (Desktop::IsWine()) {
+        const Desktop::Command linuxJournal{QStringLiteral(TERMIKO_JOURNAL), {}};
+        const Desktop::Command windowsJournal =
+            Desktop::ProgramCommand(QStringLiteral(TERMIKO_JOURNAL));
+        for (const bool xlsx : {false, true}) {
+            const QByteArray onLinux = JournalOutput(linuxJournal, folder.path(), xlsx);
+            QVERIFY2(onLinux.contains("Петрова Анна"), onLinux.constData());
+            QCOMPARE(JournalOutput(windowsJournal, folder.path(), xlsx), onLinux);
+        }
+    }
 }
 
 void EndToEndTest::theLessonEndsWhileTheResultsAreUp_data() {

@@ -1,0 +1,3 @@
+#include "StandardStreams.h"
+
+void KeepStandardStreamsBinary() {}
