@@ -165,7 +165,8 @@ void EndToEndTest::PlayOnePupilToTheResults(QProcess& termiko, const QString& fo
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
     termiko.setProcessEnvironment(environment);
     termiko.setWorkingDirectory(folder);
-    termiko.start(QStringLiteral(TERMIKO_RU), {});
+    const Desktop::Command command = Desktop::ProgramCommand(QStringLiteral(TERMIKO_RU));
+    termiko.start(command.program, command.arguments);
     QVERIFY(termiko.waitForStarted());
     QVERIFY2(
         WaitForWindow(QStringLiteral("Тытульная застаўка"), true, 30000),
@@ -319,6 +320,12 @@ void EndToEndTest::twoPupilsOneAfterTheOther() {
 
 void EndToEndTest::theLessonEndsWhileTheResultsAreUp_data() {
     QTest::addColumn<QString>("ending");
+    // Under Wine a Windows program meets the end of a session as Windows sends it: a log-off or a
+    // shutdown tells every window WM_QUERYENDSESSION and WM_ENDSESSION, then ends the process.
+    if (Desktop::IsWine()) {
+        QTest::newRow("the session ends") << QStringLiteral("wineboot");
+        return;
+    }
     QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
     QTest::newRow("SIGHUP") << QStringLiteral("SIGHUP");
     QTest::newRow("SIGINT") << QStringLiteral("SIGINT");
@@ -344,7 +351,13 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     if (QTest::currentTestFailed())
         return;
 
-    if (ending == QLatin1String("xkill")) {
+    if (ending == QLatin1String("wineboot")) {
+        QProcess session;
+        session.setProcessEnvironment(Desktop::ProgramEnvironment());
+        session.start(QStringLiteral("wine"),
+                      {QStringLiteral("wineboot"), QStringLiteral("--end-session")});
+        QVERIFY(session.waitForFinished(60000));
+    } else if (ending == QLatin1String("xkill")) {
         const QStringList windows = XDoTool::VisibleWindows(XDoTool::TitlePattern(resultsTitle));
         QVERIFY(!windows.isEmpty());
         QCOMPARE(
@@ -360,7 +373,7 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
 
     const QString pupil = QStringLiteral("Иванов Иван (8a)");
     const QStringList results =
-        Cp1251Lines(WorkFiles::Read(folder.filePath(ResultsFileName(QSysInfo::machineHostName()))));
+        Cp1251Lines(WorkFiles::Read(folder.filePath(ResultsFileName(Desktop::ComputerName()))));
     QCOMPARE(results.size(), 1);
     QVERIFY(results.first().startsWith(pupil));
     const QStringList protokol =
@@ -371,7 +384,10 @@ void EndToEndTest::theLessonEndsWhileTheResultsAreUp() {
     QVERIFY2(protokol.at(protokol.size() - 2).startsWith(pupil), "no summary line");
     QCOMPARE(protokol.last(), QStringLiteral(" "));
     QCOMPARE(protokol.count(WorkFiles::ProtocolSeparator()), 1);
-    QVERIFY(QDir(home.path()).isEmpty());
+    // Nothing went to the user's data folder. Wine keeps the Windows program's own in its
+    // prefix, and puts desktop entries of its own under the data home.
+    if (!Desktop::IsWine())
+        QVERIFY(QDir(home.path()).isEmpty());
 }
 
 // "Protokol" cannot be written (a folder stands in its place) and the pupil goes on with No; the
