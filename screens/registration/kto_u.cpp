@@ -61,7 +61,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour,
 }
 
 QFont Font(const QString& family) {
-    QFont font(family);
+    QFont font = ScreenFont(family);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -27,7 +27,7 @@ namespace {
 
 QFont Font(const QString& family, int pixels, bool bold, bool italic = false,
            bool underline = false) {
-    QFont font(family);
+    QFont font = ScreenFont(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -70,7 +70,7 @@ TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringLis
     // Laid over the title screen, the screen paints its own background as its window did.
     setAutoFillBackground(true);
 
-    QFont gradeFont(QStringLiteral("Tahoma"));
+    QFont gradeFont = ScreenFont(QStringLiteral("Tahoma"));
     gradeFont.setPointSize(layout.gradeMessagePoints);
     gradeMessagePoints_ = layout.gradeMessagePoints;
     gradeFont.setBold(true);

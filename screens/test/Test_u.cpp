@@ -40,7 +40,7 @@ constexpr int kCaptionFontPixels = 13;
 constexpr int kNumberFieldLength = 40;
 
 QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
-    QFont font(kFontFamily);
+    QFont font = ScreenFont(kFontFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -48,7 +48,7 @@ QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
 }
 
 QFont PointFont(int points) {
-    QFont font(kFontFamily);
+    QFont font = ScreenFont(kFontFamily);
     font.setPointSize(points);
     return font;
 }

@@ -14,7 +14,6 @@
 #include "VirtualKeys.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,7 +25,7 @@
 namespace {
 
 QFont MakeFont(const QString& family, int pixelSize, bool underline) {
-    QFont font(family);
+    QFont font = ScreenFont(family);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setUnderline(underline);
@@ -64,7 +63,7 @@ QFrame* MakeLine(QWidget* parent, QFrame::Shape shape) {
 
 // The running line's font: 13 points of a fixed pitch.
 QFont TickerFont() {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font = ScreenFont(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(TitleTickerPointSize);
@@ -85,7 +84,7 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
     setWindowTitle(texts.title.windowTitle);
     // The background is drawn over the whole window at every repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    QFont windowFont = ScreenFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(13);
     setFont(windowFont);
 
@@ -125,16 +124,15 @@ void TForm0::LayOut() {
     Bevel5 = MakeLine(this, QFrame::HLine);
 
     // The script face has an upright stand-in (see ScreenFonts), which slants to read as one.
-    const QString script = QStringLiteral("Monotype Corsiva");
-    QFont headingFont = MakeFont(script, 37, true);
-    headingFont.setItalic(!QFontDatabase::hasFamily(script));
+    QFont headingFont = MakeFont(QStringLiteral("Monotype Corsiva"), 37, true);
+    headingFont.setItalic(true);
     Label1 = MakeLabel(this, t.heading, headingFont, red, Qt::AlignCenter);
 
     const QFont subjectFont = MakeFont(QStringLiteral("Times New Roman"), 24, true);
     Label2 = MakeLabel(this, t.subject, subjectFont, black, Qt::AlignLeft | Qt::AlignTop);
     Label3 = MakeLabel(this, t.grade, subjectFont, black, Qt::AlignRight | Qt::AlignTop);
 
-    QFont chapterFont(QStringLiteral("Times New Roman"));
+    QFont chapterFont = ScreenFont(QStringLiteral("Times New Roman"));
     chapterFont.setBold(true);
     chapterFont.setPointSize(TitleChapterPoints);
     Label4 = MakeLabel(this, t.chapter, chapterFont, red, Qt::AlignCenter);
