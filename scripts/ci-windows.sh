@@ -3,7 +3,7 @@
 # makes the folder, the zip and the installer), then checks what a school gets: the zip's files;
 # each program a 64-bit window program with its icon and version information; the guides as
 # Notepad reads them; one edition started from the unzipped folder under Wine on a virtual screen
-# until its title screen shows; the installer run silently under Wine, then its uninstaller, which
+# until its title screen shows; pupils played through both editions there; the installer run silently under Wine, then its uninstaller, which
 # must leave a working folder's results and anything else it did not install. Prints the time of
 # each step; exits non-zero on the first failure.
 set -euo pipefail
@@ -96,6 +96,24 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
 wineserver -k
 wineserver -w
 lap "termiko-ru.exe started under Wine"
+
+# Pupils played through both editions of the zip by keys, as on Linux, by the Linux build's
+# end-to-end tests with TERMIKO_DESKTOP=wine: the results file and "Protokol" checked byte for
+# byte, the teacher's journal of either system reading the folder alike, the session's end
+# while the results are up, and tests killed at each moment offered again at the next start.
+linux_build="$root/build"
+[ -f "$linux_build/CMakeCache.txt" ] || "$root/scripts/build.sh" "$linux_build"
+cmake --build "$linux_build" -j"$(nproc)" --target tst_end_to_end tst_stopped_tests termiko-journal
+export TERMIKO_DESKTOP=wine TERMIKO_WINDOWS_FOLDER="$folder"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$linux_build/tests/end_to_end/tst_end_to_end" \
+    twoPupilsOneAfterTheOther theLessonEndsWhileTheResultsAreUp ||
+    fail "the end-to-end test under Wine failed"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$linux_build/tests/end_to_end/tst_stopped_tests" \
+    aKilledTestGoesOnOrIsRecordedAsStopped || fail "the killed tests under Wine failed"
+unset TERMIKO_DESKTOP TERMIKO_WINDOWS_FOLDER
+wineserver -k || true
+wineserver -w
+lap "pupils played under Wine"
 
 # The installer, silently: the folder under Program Files, the Start-menu entries, the working
 # folders made from the example.
