@@ -71,6 +71,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Termiko"));
     QApplication::setApplicationDisplayName(QStringLiteral("Termiko"));
     QApplication::setWindowIcon(AppIcon());
+    // The screens were designed and measured in Qt's Fusion style, which Qt has on every system.
+    // Windows' own style would draw the chosen name of a lime or aqua list in a highlight too pale
+    // to see, and the designed colours (the style's own palette) would be other ones.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     const int status = RunProgram(app, fontConfiguration);
     EndBeforeWaylandTeardown(status);
