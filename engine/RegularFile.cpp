@@ -1,6 +1,7 @@
 #include "RegularFile.h"
 
 #include "FileStatus.h"
+#include "FolderEntries.h"
 #include "LinkTarget.h"
 #include "UntrustedFile.h"
 
@@ -11,7 +12,7 @@ namespace RegularFile {
 
 bool OpenForReading(const QString& path, QFile& file) {
     const QFileInfo info(path);
-    return OpenForReading(info.path(), QFile::encodeName(info.fileName()), file);
+    return OpenForReading(info.path(), StoredName(info.fileName()), file);
 }
 
 // Class lists and pictures are often links to a shared copy in the same folder; the callers cap

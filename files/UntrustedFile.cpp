@@ -1,5 +1,7 @@
 #include "UntrustedFile.h"
 
+#include "FolderEntries.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,7 +10,7 @@ UntrustedFile::Status UntrustedFile::read(const QString& path, const ReadPolicy&
     const QFileInfo info(path);
     QFile file;
     const Status opened =
-        open(info.path(), QFile::encodeName(info.fileName()), policy.followLinkInFolder, file);
+        open(info.path(), StoredName(info.fileName()), policy.followLinkInFolder, file);
     if (opened != Status::Read)
         return opened;
 

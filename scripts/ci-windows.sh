@@ -22,6 +22,27 @@ lap() {
 bash "$root/scripts/build-windows.sh" "$build"
 lap "installed and built"
 
+# The unit, codec and file-layer tests as Windows programs under Wine, through the build's
+# emulator (build-windows/wine-run). QtTest writes its log to the debugger's channel when a
+# program has no console, so a failed test is run again with its log into a file, and shown.
+cmake --build "$build" -j"$(nproc)"
+# One Wine server for the whole run, its output away from the first test's: ctest would count
+# that test as running for as long as the server lives.
+WINEPREFIX="$build/wine" wineserver -p </dev/null >/dev/null 2>&1
+if ! (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --timeout 300 -j"$(nproc)"); then
+    for test in $(sed -n 's/^[0-9]*:\([A-Za-z0-9_]*\).*/\1/p' "$build/Testing/Temporary/LastTestsFailed.log"); do
+        exe="$(find "$build" -maxdepth 3 -name "$test.exe" | head -n 1)"
+        log="$build/$test.log"
+        (cd "$(dirname "$exe")" && QT_QPA_PLATFORM=offscreen "$build/wine-run" "$exe" \
+            -o "$(WINEPREFIX="$build/wine" winepath -w "$log"),txt") || true
+        echo "--- $test"; grep -v '^PASS' "$log" || true
+    done
+    WINEPREFIX="$build/wine" wineserver -k || true
+    fail "tests failed under Wine"
+fi
+WINEPREFIX="$build/wine" wineserver -k || true
+lap "tests run under Wine"
+
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 name="Termiko-$version-windows-x64"
 zip="$build/$name.zip"

@@ -5,6 +5,14 @@
 #include <cstring>
 #include <dirent.h>
 
+QByteArray StoredName(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+QString NameOfStored(const QByteArray& storedName) {
+    return QFile::decodeName(storedName);
+}
+
 std::optional<QList<FolderEntry>> ListFolder(const QString& folder) {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)

@@ -2,6 +2,14 @@
 
 #include "NativePath.h"
 
+QByteArray StoredName(const QString& name) {
+    return name.toUtf8();
+}
+
+QString NameOfStored(const QByteArray& storedName) {
+    return QString::fromUtf8(storedName);
+}
+
 std::optional<QList<FolderEntry>> ListFolder(const QString& folder) {
     const std::wstring pattern = NativePath(folder) + L"\\*";
     WIN32_FIND_DATAW found;

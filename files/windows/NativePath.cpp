@@ -1,5 +1,7 @@
 #include "NativePath.h"
 
+#include "FolderEntries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +25,11 @@ std::wstring NativePath(const QString& path) {
 }
 
 std::wstring NativeStoredPath(const QByteArray& path) {
-    return NativePath(QFile::decodeName(path));
+    return NativePath(NameOfStored(path));
 }
 
 QByteArray StoredFromNative(const wchar_t* path) {
-    return QFile::encodeName(QString::fromWCharArray(path));
+    return StoredName(QString::fromWCharArray(path));
 }
 
 namespace {

@@ -17,7 +17,7 @@
 // has the prefix already (a resolved link target) is kept as it is.
 std::wstring NativePath(const QString& path);
 
-// The same for a path in the bytes the layer's calls pass around (UTF-8 on Windows).
+// The same for a path in the bytes the layer's calls pass around (StoredName: UTF-8).
 std::wstring NativeStoredPath(const QByteArray& path);
 
 // A path back in the bytes the layer passes around.

@@ -3,14 +3,12 @@
 #include "FolderEntries.h"
 #include "LineSplitter.h"
 
-#include <QFile>
-
 namespace {
 
 // The protocol file's name as the folder stores it: the program's own, or the same in other
 // letter case, or nothing.
-QByteArray StoredName(const QString& folder) {
-    const QByteArray exact = QFile::encodeName(ProtocolReader::fileName());
+QByteArray ProtocolStoredName(const QString& folder) {
+    const QByteArray exact = StoredName(ProtocolReader::fileName());
     if (LookAt(folder, exact))
         return exact;
     for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
@@ -27,13 +25,13 @@ ProtocolReader::ProtocolReader(QString folder, qint64 readCap)
 
 ProtocolScan ProtocolReader::scan() {
     Identity now;
-    const QByteArray stored = StoredName(m_folder);
+    const QByteArray stored = ProtocolStoredName(m_folder);
     const QByteArray path = StoredPath(m_folder, stored);
     const std::optional<EntryStatus> entry =
         stored.isEmpty() ? std::nullopt : LookAtStoredPath(path);
     const bool present = entry.has_value();
     if (present) {
-        now.name = QFile::decodeName(stored);
+        now.name = NameOfStored(stored);
         now.file = entry->identity;
     }
     if (m_scannedBefore && now == m_identity) {
@@ -59,7 +57,7 @@ ProtocolScan ProtocolReader::scan() {
                                   [&lines](const TextLine& line) { lines.addLine(line); });
             // The program never writes its protocol through a link, so a link is never read.
             scan.status = UntrustedFile::read(
-                QFile::decodeName(path), {.sizeCap = m_readCap, .followLinkInFolder = false},
+                NameOfStored(path), {.sizeCap = m_readCap, .followLinkInFolder = false},
                 [&splitter](QByteArrayView chunk) { splitter.feed(chunk); });
             if (scan.status == UntrustedFile::Status::Read) {
                 splitter.finish();

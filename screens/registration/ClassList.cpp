@@ -72,8 +72,8 @@ namespace {
 // The name in this system's encoding when it is text there; otherwise the bytes of a Windows
 // name, read as Windows-1251, the code page of the lists themselves.
 QString ShownName(const QByteArray& stored) {
-    const QString local = QFile::decodeName(stored);
-    if (QFile::encodeName(local) == stored)
+    const QString local = NameOfStored(stored);
+    if (StoredName(local) == stored)
         return local;
     return Windows1251::Decode(stored);
 }

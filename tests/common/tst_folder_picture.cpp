@@ -4,6 +4,7 @@
 
 #include "FolderPicture.h"
 #include "HostileFolder.h"
+#include "TestFileSystem.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -98,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const QString& kind : HostileFolder::Kinds()) {
             for (const char* name : {"bor6.bmp", "1.Bmp"})
-                QTest::addRow("%s as %s", qPrintable(kind), name) << kind << QString::fromLatin1(name);
+                QTest::addRow("%s as %s", qPrintable(kind), name)
+                    << kind << QString::fromLatin1(name);
         }
     }
     // A FIFO would make the screen wait for a writer, /dev/zero would be read until memory
@@ -106,18 +108,23 @@ private slots:
     void shouldTreatSomethingElseAsMissing() {
         QFETCH(QString, kind);
         QFETCH(QString, name);
+        if (!HostileFolder::CanMake(kind))
+            QSKIP(HostileFolder::CannotMake(kind).constData());
         HostileFolder folder;
         QVERIFY(folder.Put(kind, name, GoodBitmap()));
         QVERIFY(LoadFolderPicture(folder.FilePath(name)).isNull());
     }
 
     void shouldReadALinkInsideTheFolder() {
+        if (!TestFileSystem::CanMakeSymbolicLinks())
+            QSKIP(TestFileSystem::NoSymbolicLinksHere);
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("picture.bmp")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(GoodBitmap());
         file.close();
-        QVERIFY(QFile::link(file.fileName(), dir.filePath(QStringLiteral("1.Bmp"))));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(file.fileName(),
+                                                 dir.filePath(QStringLiteral("1.Bmp"))));
         QCOMPARE(LoadFolderPicture(dir.filePath(QStringLiteral("1.Bmp"))).size(), QSize(64, 48));
     }
 };

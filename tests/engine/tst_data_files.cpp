@@ -1,22 +1,17 @@
 // Writing the results file and "Protokol" into a working folder nobody can vouch for: only a
-// regular file in the folder is written, a line is never glued onto another, a write that fails
-// halfway leaves the file as it was, and what could not be written is kept until it can be.
+// regular file in the folder is written, a line is never glued onto another, and what could not
+// be written is kept until it can be. A write a full disk cuts short: tst_data_files_full_disk.
 
 #include "Cp1251.h"
 #include "DataFileWriter.h"
 #include "HostileFolder.h"
+#include "TestFileSystem.h"
 #include "TextFileAppender.h"
 #include "Windows1251.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,22 +25,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Runs the append in a child process whose files may not grow past `sizeLimit` bytes, as on a
-// full disk; SIGXFSZ is ignored, so the write comes up short as it would there. True when the
-// child reported success.
-bool AppendUnderSizeLimit(const QString& path, const QStringList& lines, rlim_t sizeLimit) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limit { sizeLimit, sizeLimit };
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(AppendLines(path, lines) ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 class DataFilesTest : public QObject {
@@ -56,8 +35,6 @@ private slots:
     void onlyARegularFileIsWritten();
     void aLineIsNeverGluedOntoAnother_data();
     void aLineIsNeverGluedOntoAnother();
-    void aWriteThatComesUpShortLeavesTheFileAsItWas_data();
-    void aWriteThatComesUpShortLeavesTheFileAsItWas();
     void aFileLockedByAnotherComputerIsAFailureAfterTheWait();
     void aLineFeedInsideALineStaysOneLine();
     void noControlCharacterReachesTheFileRaw_data();
@@ -85,10 +62,14 @@ void DataFilesTest::onlyARegularFileIsWritten_data() {
 void DataFilesTest::onlyARegularFileIsWritten() {
     QFETCH(QString, kind);
     QFETCH(bool, refused);
+    if (!HostileFolder::CanMake(kind))
+        QSKIP(HostileFolder::CannotMake(kind).constData());
     HostileFolder folder;
     DataFileWriter files(folder.Path());
     const QByteArray outside("echo hello\n");
     QVERIFY(folder.Put(kind, QStringLiteral("Protokol"), outside));
+    // Where the system refuses to move a folder the writer holds open (Windows), the folder
+    // stays: OpenedPath() is then its path, and the line must be in it all the same.
     QCOMPARE(files.Append(QStringLiteral("Protokol"), {QStringLiteral("line")}), !refused);
     QCOMPARE(files.HasKept(), refused);
     QCOMPARE(folder.OutsideBytes(), outside);
@@ -123,63 +104,22 @@ void DataFilesTest::aLineIsNeverGluedOntoAnother() {
     QCOMPARE(FileBytes(path), after);
 }
 
-void DataFilesTest::aWriteThatComesUpShortLeavesTheFileAsItWas_data() {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("room");
-    QTest::newRow("room for part of the block") << QByteArray("a\r\n") << 10;
-    QTest::newRow("no room at all") << QByteArray("a\r\n") << 0;
-    QTest::newRow("room for the line end only") << QByteArray("a") << 2;
-}
-
-// A full disk takes part of the block: the part comes off again, the append reports failure,
-// and the next append starts on a whole line.
-void DataFilesTest::aWriteThatComesUpShortLeavesTheFileAsItWas() {
-    QFETCH(QByteArray, before);
-    QFETCH(int, room);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Protokol"));
-    QVERIFY(WriteFile(path, before));
-    const QStringList block{QString(42, QLatin1Char('-')), QStringLiteral("Иванов Иван (8a)")};
-    QVERIFY(!AppendUnderSizeLimit(path, block, rlim_t(before.size() + room)));
-    QCOMPARE(FileBytes(path), before);
-    QVERIFY(AppendLines(path, {QStringLiteral("next")}));
-    const QByteArray lineEnd = before.endsWith("\r\n") ? QByteArray() : QByteArray("\r\n");
-    QCOMPARE(FileBytes(path), before + lineEnd + "next\r\n");
-}
-
 // Computers sharing the folder take turns through a record lock; one that cannot have it
 // within the wait reports failure instead of writing between another's lines.
 void DataFilesTest::aFileLockedByAnotherComputerIsAFailureAfterTheWait() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Protokol"));
     QVERIFY(WriteFile(path, "a\r\n"));
-    int ready[2];
-    int release[2];
-    QVERIFY(::pipe(ready) == 0 && ::pipe(release) == 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        char byte = ::fcntl(fd, F_SETLK, &lock) == 0 ? 'L' : 'F';
-        [[maybe_unused]] ssize_t n = ::write(ready[1], &byte, 1);
-        n = ::read(release[0], &byte, 1);
-        ::_exit(0);
+    bool whileLocked = true;
+    {
+        const TestFileSystem::ForeignLock lock(path);
+        QVERIFY(lock.Held());
+        whileLocked = AppendLines(path, {QStringLiteral("line")}, std::chrono::milliseconds(200));
     }
-    char byte = 0;
-    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
-    QCOMPARE(byte, 'L');
-    const bool whileLocked =
-        AppendLines(path, {QStringLiteral("line")}, std::chrono::milliseconds(200));
-    QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
-    ::waitpid(child, nullptr, 0);
     QVERIFY(!whileLocked);
     QCOMPARE(FileBytes(path), QByteArray("a\r\n"));
     QVERIFY(AppendLines(path, {QStringLiteral("line")}));
     QCOMPARE(FileBytes(path), QByteArray("a\r\nline\r\n"));
-    for (int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
 }
 
 // A computer may report a name with a line feed; the summary line holding it stays one line.

@@ -5,7 +5,6 @@
 #include "EngineRig.h"
 
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 
@@ -540,9 +539,15 @@ void EngineFlowTest::resultsThatCannotBeWrittenAreReported() {
     if (obstacle == "folder") {
         QVERIFY(QDir(rig.folder.path()).mkdir(rig.computerName));
     } else {
-        if (geteuid() == 0)
-            QSKIP("root writes into write-protected folders");
         QFile::setPermissions(rig.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QFile probe(rig.folder.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(rig.folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this account writes into a write-protected folder: root does, and on Windows "
+                  "a folder's read-only attribute protects nothing");
+        }
     }
     rig.StartWithFirstTopic(1);
     rig.engine.FinishTest();

@@ -2,6 +2,7 @@
 // policy lets it and the link stays in the folder, and stops at the policy's size cap.
 
 #include "HostileFolder.h"
+#include "TestFileSystem.h"
 #include "UntrustedFile.h"
 
 #include <QTest>
@@ -12,6 +13,12 @@ Q_DECLARE_METATYPE(UntrustedFile::Status)
 
 namespace {
 const QByteArray Content = "Петров П.\r\n";
+
+bool CanMake(const QString& kind) {
+    if (kind == u"link to a file in the folder"_s)
+        return TestFileSystem::CanMakeSymbolicLinks();
+    return !HostileFolder::Kinds().contains(kind) || HostileFolder::CanMake(kind);
+}
 } // namespace
 
 class UntrustedFileTest : public QObject {
@@ -57,6 +64,8 @@ void UntrustedFileTest::readsOnlyWhatThePolicyLets_data() {
 void UntrustedFileTest::readsOnlyWhatThePolicyLets() {
     QFETCH(QString, kind);
     QFETCH(bool, followLinkInFolder);
+    if (!CanMake(kind))
+        QSKIP(HostileFolder::CannotMake(kind).constData());
     HostileFolder folder;
     const QString name = u"PC1"_s;
     if (kind == u"regular file"_s) {
@@ -65,7 +74,7 @@ void UntrustedFileTest::readsOnlyWhatThePolicyLets() {
     } else if (kind == u"link to a file in the folder"_s) {
         QFile file(folder.FilePath(u"real"_s));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Content) == Content.size());
-        QVERIFY(QFile::link(u"real"_s, folder.FilePath(name)));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(u"real"_s, folder.FilePath(name)));
     } else if (kind != u"nothing"_s) {
         QVERIFY(folder.Put(kind, name, Content));
     }

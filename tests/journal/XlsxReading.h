@@ -1,24 +1,92 @@
 #pragma once
 
-// Reads back a workbook the journal wrote, as a spreadsheet would: the zip's members through the
-// unzip tool, the XML through Qt's reader. Enough of the format to tell a text from a number, a
-// date from a number and a value from a formula.
+// Reads back a workbook the journal wrote, as a spreadsheet would: the zip's members by a reader
+// of the tests' own on zlib, the XML through Qt's reader. Enough of the format to tell a text
+// from a number, a date from a number and a value from a formula.
 
+#include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <zlib.h>
+
 namespace XlsxReading {
 
-inline QByteArray Member(const QString& xlsx, const QString& member) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, member});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+namespace Zip {
+
+inline quint32 At(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+inline QByteArray Inflated(const QByteArray& deflated, qsizetype size) {
+    QByteArray out(size, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) // raw deflate, as a zip holds it
         return {};
-    return unzip.readAllStandardOutput();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.constData()));
+    stream.avail_in = uInt(deflated.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.total_out == uLong(size) ? out : QByteArray();
+}
+
+} // namespace Zip
+
+// The member's bytes, found through the zip's central directory and checked against its CRC;
+// empty when the file is no zip a spreadsheet could open, or has no such member.
+inline QByteArray Member(const QString& xlsx, const QString& member) {
+    QFile file(xlsx);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray zip = file.readAll();
+    using Zip::At;
+    // The end of the central directory: 22 bytes and a comment of up to 64 KiB at the end.
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && At(zip, end, 4) != 0x06054b50)
+        --end;
+    if (end < 0 || zip.size() - end - 22 > 0xFFFF)
+        return {};
+    const quint32 entries = At(zip, end + 10, 2);
+    qsizetype entry = At(zip, end + 16, 4);
+    const QByteArray wanted = member.toUtf8();
+    for (quint32 i = 0; i < entries; ++i) {
+        if (entry + 46 > end || At(zip, entry, 4) != 0x02014b50)
+            return {};
+        const quint32 method = At(zip, entry + 10, 2);
+        const quint32 crc = At(zip, entry + 16, 4);
+        const qsizetype packed = At(zip, entry + 20, 4);
+        const qsizetype size = At(zip, entry + 24, 4);
+        const qsizetype nameLength = At(zip, entry + 28, 2);
+        const qsizetype next =
+            entry + 46 + nameLength + At(zip, entry + 30, 2) + At(zip, entry + 32, 2);
+        const qsizetype local = At(zip, entry + 42, 4);
+        if (zip.mid(entry + 46, nameLength) != wanted) {
+            entry = next;
+            continue;
+        }
+        if (local + 30 > end || At(zip, local, 4) != 0x04034b50 ||
+            zip.mid(local + 30, At(zip, local + 26, 2)) != wanted)
+            return {};
+        const qsizetype data = local + 30 + At(zip, local + 26, 2) + At(zip, local + 28, 2);
+        if (data + packed > end)
+            return {};
+        const QByteArray stored = zip.mid(data, packed);
+        const QByteArray bytes = method == 0   ? stored
+                                 : method == 8 ? Zip::Inflated(stored, size)
+                                               : QByteArray();
+        const uLong sum =
+            crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+        return bytes.size() == size && sum == crc ? bytes : QByteArray();
+    }
+    return {};
 }
 
 struct Cell {

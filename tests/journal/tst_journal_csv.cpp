@@ -3,6 +3,7 @@
 #include "CsvCommand.h"
 #include "CsvWriter.h"
 #include "JournalFixture.h"
+#include "TestFileSystem.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -128,6 +129,8 @@ void TestJournalCsv::fileNamesNeverDriveTheTerminal_data() {
 void TestJournalCsv::fileNamesNeverDriveTheTerminal() {
     QFETCH(QString, computer);
     QFETCH(QByteArray, shown);
+    if (!TestFileSystem::CanStoreName(computer.toUtf8()))
+        QSKIP("Windows allows no control character in a file name");
     QTemporaryDir dir;
     QVERIFY(
         WriteLines(dir.filePath(computer),
@@ -151,6 +154,8 @@ void TestJournalCsv::reportsWhatMayBeMissing_data() {
 void TestJournalCsv::reportsWhatMayBeMissing() {
     QFETCH(QString, computer);
     QFETCH(QByteArray, shown);
+    if (!TestFileSystem::CanStoreName(computer.toUtf8()))
+        QSKIP("Windows allows no control character in a file name");
     QTemporaryDir dir;
     QVERIFY(WriteBytes(dir.filePath(computer),
                        Cp1251Lines({u"noise"_s, RussianLine(u"Ан (8)"_s, u"2024-3-1 9:0"_s, 30, 10),

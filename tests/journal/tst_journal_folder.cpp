@@ -3,11 +3,10 @@
 
 #include "JournalFixture.h"
 #include "ResultsFolder.h"
+#include "TestFileSystem.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -81,12 +80,15 @@ void TestJournalFolder::choosesResultsFiles_data() {
 void TestJournalFolder::choosesResultsFiles() {
     QFETCH(QString, name);
     QFETCH(Kind, kind);
+    if (kind == Kind::Fifo && !TestFileSystem::CanMakeFifos())
+        QSKIP(TestFileSystem::NoFifosHere);
+    if ((kind == Kind::LinkOut || kind == Kind::LinkIn) && !TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkdir(u"work"_s));
     const QString work = root.filePath(u"work"_s);
     const QString path = work + u'/' + name;
-    const QByteArray local = QFile::encodeName(path);
     switch (kind) {
     case Kind::Results:
         QVERIFY(WriteLines(path, {Line}));
@@ -108,15 +110,15 @@ void TestJournalFolder::choosesResultsFiles() {
         break;
     }
     case Kind::Fifo:
-        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+        QVERIFY(TestFileSystem::MakeFifo(path));
         break;
     case Kind::LinkOut:
         QVERIFY(WriteLines(root.filePath(u"outside"_s), {Line}));
-        QVERIFY(QFile::link(root.filePath(u"outside"_s), path));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(root.filePath(u"outside"_s), path));
         break;
     case Kind::LinkIn:
         QVERIFY(WriteLines(work + u"/real"_s, {Line}));
-        QVERIFY(QFile::link(work + u"/real"_s, path));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(work + u"/real"_s, path));
         break;
     case Kind::Huge: {
         QFile f(path);

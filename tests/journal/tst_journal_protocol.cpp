@@ -182,6 +182,8 @@ void TestJournalProtocol::neverFollowsOrWaits_data() {
 void TestJournalProtocol::neverFollowsOrWaits() {
     // The file outside the folder holds a good block: following the link would show it.
     QFETCH(QString, kind);
+    if (!HostileFolder::CanMake(kind))
+        QSKIP(HostileFolder::CannotMake(kind).constData());
     HostileFolder folder;
     QVERIFY(folder.Put(kind, u"Protokol"_s, Cp1251Lines(Russian().lines())));
     QElapsedTimer timer;

@@ -128,6 +128,8 @@ void TestJournalRunning::neverFollowsOrWaits_data() {
 // Outside the folder, where the link leads, is a good checkpoint: following it would list a test.
 void TestJournalRunning::neverFollowsOrWaits() {
     QFETCH(QString, kind);
+    if (!HostileFolder::CanMake(kind))
+        QSKIP(HostileFolder::CannotMake(kind).constData());
     HostileFolder folder;
     QVERIFY(folder.Put(kind, u"PC2"_s + Suffix, FixtureCheckpoint().bytes()));
     QElapsedTimer clock;

@@ -10,6 +10,7 @@
 #include "JournalWindow.h"
 #include "ProtocolFixture.h"
 #include "ReadableGrey.h"
+#include "TestFileSystem.h"
 #include "Translations.h"
 #include "XlsxReading.h"
 
@@ -191,7 +192,10 @@ void TestJournalWindow::listsStrayLinesAsPlainText() {
 void TestJournalWindow::listsEveryFileWithoutResults() {
     QVERIFY(WriteLines(m_dir->filePath(u".notes"_s), {u"buy chalk"_s}));
     QVERIFY(WriteBytes(m_dir->filePath(u"PC0"_s), {}));
-    QVERIFY(QFile::link(m_dir->filePath(u"PC1"_s), m_dir->filePath(u"PC9"_s)));
+    const bool link = TestFileSystem::CanMakeSymbolicLinks();
+    if (link)
+        QVERIFY(
+            TestFileSystem::MakeSymbolicLink(m_dir->filePath(u"PC1"_s), m_dir->filePath(u"PC9"_s)));
     JournalWindow w(m_dir->path());
     QTRY_COMPARE(w.model().rowCount(), 3);
     QStringList listed;
@@ -205,8 +209,14 @@ void TestJournalWindow::listsEveryFileWithoutResults() {
         dialog->close();
     });
     w.findChild<QPushButton*>(u"strayLines"_s)->click();
-    QCOMPARE(listed, (QStringList{u".notes: no results line"_s, u"PC0: empty"_s,
-                                  u"PC9: a link, not followed"_s}));
+    QStringList expected{u".notes: no results line"_s, u"PC0: empty"_s};
+    if (link)
+        expected << u"PC9: a link, not followed"_s;
+    QCOMPARE(listed, expected);
+    if (!link)
+        QSKIP("the files without results are listed, but not a link among them: no symbolic link "
+              "that shows as one can be made here (under Wine, or on Windows without developer "
+              "mode)");
 }
 
 void TestJournalWindow::savesWhatTheTableShows() {
@@ -223,8 +233,10 @@ void TestJournalWindow::savesWhatTheTableShows() {
     QCOMPARE(lines.size(), 4); // header, two rows, and the empty rest after the last CR LF
     QVERIFY(lines[1].startsWith(u"PC1,Сидоров С.,8,2024-03-02 09:05,30,10,"_s.toUtf8()));
     QVERIFY(lines[2].startsWith(u"PC1,Петров П.,8,2024-03-01 09:05,22,8,"_s.toUtf8()));
-    // The status line confirms the save, with what was saved and where.
-    QCOMPARE(w.statusBar()->currentMessage(), u"CSV saved: 2 results in %1"_s.arg(path));
+    // The status line confirms the save, with what was saved and where, the path as the system
+    // writes it.
+    QCOMPARE(w.statusBar()->currentMessage(),
+             u"CSV saved: 2 results in %1"_s.arg(QDir::toNativeSeparators(path)));
 }
 
 // The CSV the window saves is written by the same rule as --csv: a name that a spreadsheet would
@@ -289,8 +301,9 @@ void TestJournalWindow::exportsWhatTheTableShows() {
     QFETCH(QStringList, rows);
     QCOMPARE(written, rows);
     QFETCH(int, results);
-    QCOMPARE(w.statusBar()->currentMessage(),
-             u"Spreadsheet saved: %1 results in %2"_s.arg(results).arg(path));
+    QCOMPARE(
+        w.statusBar()->currentMessage(),
+        u"Spreadsheet saved: %1 results in %2"_s.arg(results).arg(QDir::toNativeSeparators(path)));
 }
 
 void TestJournalWindow::workbookSpeaksTheTeachersLanguage_data() {
@@ -318,8 +331,10 @@ void TestJournalWindow::workbookSpeaksTheTeachersLanguage() {
         const QString text = sheet.text(ref);
         QVERIFY2(!text.isEmpty() && ReadsIn(language, text), qPrintable(ref + u": "_s + text));
     }
+    // The words before the path, which is the system's.
     const QString message = w.statusBar()->currentMessage();
-    QVERIFY2(ReadsIn(language, message.left(message.indexOf(u'/'))), qPrintable(message));
+    const qsizetype at = message.indexOf(QDir::toNativeSeparators(path));
+    QVERIFY2(at > 0 && ReadsIn(language, message.left(at)), qPrintable(message));
 }
 
 void TestJournalWindow::neverWritesTheWorkingFolder() {

@@ -6,6 +6,7 @@
 #include "JournalFixture.h"
 #include "ProtocolFixture.h"
 #include "SheetNames.h"
+#include "TestFileSystem.h"
 #include "XlsxCommand.h"
 #include "XlsxExport.h"
 #include "XlsxReading.h"
@@ -13,8 +14,6 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -174,11 +173,15 @@ void TestJournalXlsx::untrustedClassLists() {
     QTemporaryDir dir, elsewhere;
     const QString list = dir.filePath(u"8.kl"_s);
     QFETCH(QString, kind);
+    if (kind == u"link"_s && !TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
+    if (kind == u"fifo"_s && !TestFileSystem::CanMakeFifos())
+        QSKIP(TestFileSystem::NoFifosHere);
     if (kind == u"link"_s) {
         QVERIFY(WriteLines(elsewhere.filePath(u"8.kl"_s), {u"Чужой Ч."_s}));
-        QVERIFY(QFile::link(elsewhere.filePath(u"8.kl"_s), list));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(elsewhere.filePath(u"8.kl"_s), list));
     } else if (kind == u"fifo"_s) {
-        QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        QVERIFY(TestFileSystem::MakeFifo(list));
     } else {
         QVERIFY(WriteBytes(list, QByteArray(9 * 1024 * 1024, 'x')));
     }
@@ -249,17 +252,24 @@ void TestJournalXlsx::replacesOnlyWhenWhole() {
     QVERIFY(targetIsFolder ? QDir(out.path()).mkdir(u"j.xlsx"_s) : WriteBytes(xlsx, "earlier"));
     QCOMPARE(XlsxExport::write(xlsx, {ClassSheet{u"8"_s, {}}}), !targetIsFolder);
     QCOMPARE(QFileInfo(xlsx).isDir(), targetIsFolder);
+    bool permissionsLookedAt = true;
     if (!targetIsFolder) {
         QCOMPARE(XlsxReading::Read(xlsx).sheets.value(0).name, u"8"_s);
         // Readable as the teacher's other new files are, not only by the owner.
-        const mode_t mask = ::umask(022);
+        const std::optional<unsigned> mask = TestFileSystem::SetNewFileMask(022);
         QVERIFY(XlsxExport::write(xlsx, {}));
-        ::umask(mask);
-        QCOMPARE(QFileInfo(xlsx).permissions() & (QFile::ReadOther | QFile::WriteOther),
-                 QFile::ReadOther);
+        permissionsLookedAt = mask.has_value();
+        if (mask) {
+            TestFileSystem::SetNewFileMask(*mask);
+            QCOMPARE(QFileInfo(xlsx).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                     QFile::ReadOther);
+        }
     }
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"j.xlsx"_s});
+    if (!permissionsLookedAt)
+        QSKIP("replaced whole, but who may read it is not looked at: a new file on Windows takes "
+              "the access of its folder, with no permission mask to set");
 }
 
 // The protocol's tasks of every class on a last sheet: a row a kind in teaching order, numbers

@@ -4,6 +4,7 @@
 #include "ClassList.h"
 #include "HostileFolder.h"
 #include "NameText.h"
+#include "TestFileSystem.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,19 +24,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // Removes a file by its stored name when it goes: QTemporaryDir cannot remove a name that is no
 // text in this system's encoding.
 struct StoredNameRemover {
-    QByteArray path;
-    ~StoredNameRemover() { ::unlink(path.constData()); }
+    QString folder;
+    QByteArray storedName;
+    ~StoredNameRemover() { TestFileSystem::RemoveStoredName(folder, storedName); }
 };
-
-// A file whose name is these bytes, whatever their encoding: Qt's names cannot make one that is
-// no UTF-8.
-void WriteStoredName(const QString& folder, const QByteArray& storedName, const QByteArray& bytes) {
-    const QByteArray path = QFile::encodeName(folder) + '/' + storedName;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
-}
 
 // Gives the bytes it holds, then fails as a disk read error would.
 class FailingDevice : public QIODevice {
@@ -365,8 +354,11 @@ void ClassListTest::onlyOrdinaryClassListFilesAreOffered() {
         WriteFile(dir.filePath(QString::fromLatin1(name)), "Ann\r\n");
     QFile::setPermissions(dir.filePath(QStringLiteral("b.kl")), QFile::ReadOwner | QFile::ReadUser);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.kl")));
-    QCOMPARE(ClassList::ListFiles(dir.path()),
-             (QStringList{"A.kl", "a.kl", "a2.kl", "b.kl", "C.KL"}));
+    QStringList offered{"A.kl", "a.kl", "a2.kl", "b.kl", "C.KL"};
+    // A file system that ignores letter case (Windows) took "a.kl" for "A.kl": one file.
+    if (!QDir(dir.path()).entryList().contains(QStringLiteral("a.kl")))
+        offered.removeOne(QStringLiteral("a.kl"));
+    QCOMPARE(ClassList::ListFiles(dir.path()), offered);
 }
 
 void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data() {
@@ -380,6 +372,8 @@ void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data
 // after the folder was listed) returns at once with nothing.
 void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
     QFETCH(QString, kind);
+    if (!HostileFolder::CanMake(kind))
+        QSKIP(HostileFolder::CannotMake(kind).constData());
     HostileFolder folder;
     WriteFile(folder.FilePath(QStringLiteral("8a.kl")), "Ann\r\n");
     QVERIFY(folder.Put(kind, QStringLiteral("x.kl"), "Mallory\r\n"));
@@ -391,10 +385,12 @@ void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
 
 // A teacher may link one list under a second name; a link that stays in the folder is a list.
 void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
+    if (!TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("8a.kl")), "Ann\r\nBob\r\n");
-    QVERIFY(
-        QFile::link(dir.filePath(QStringLiteral("8a.kl")), dir.filePath(QStringLiteral("8b.kl"))));
+    QVERIFY(TestFileSystem::MakeSymbolicLink(dir.filePath(QStringLiteral("8a.kl")),
+                                             dir.filePath(QStringLiteral("8b.kl"))));
     QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
     const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
@@ -422,17 +418,19 @@ void ClassListTest::aFileNamedInAnotherEncodingIsListedReadablyAndRead() {
     QFETCH(QByteArray, storedName);
     QFETCH(QString, shown);
     QFETCH(bool, linked);
+    if (!TestFileSystem::CanStoreName(storedName))
+        QSKIP("Windows keeps names as UTF-16: a name of bytes that are no UTF-8 cannot be made");
+    if (linked && !TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("7a.kl")), "Ann\r\n");
     const QByteArray names("\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\nBob\r\n");
-    const StoredNameRemover remover{QFile::encodeName(dir.path()) + '/' + storedName};
+    const StoredNameRemover remover{dir.path(), storedName};
     if (linked) {
         WriteFile(dir.filePath(QStringLiteral("list.txt")), names);
-        QCOMPARE(
-            ::symlink("list.txt", (QFile::encodeName(dir.path()) + '/' + storedName).constData()),
-            0);
+        QVERIFY(TestFileSystem::LinkStoredName(dir.path(), storedName, QStringLiteral("list.txt")));
     } else {
-        WriteStoredName(dir.path(), storedName, names);
+        QVERIFY(TestFileSystem::WriteStoredName(dir.path(), storedName, names));
     }
     QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{QStringLiteral("7a.kl"), shown}));
     const QList<ClassList::ListedFile> listed = ClassList::ListedFiles(dir.path());

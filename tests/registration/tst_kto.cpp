@@ -3,6 +3,7 @@
 
 #include "EditionTexts.h"
 #include "NamesList.h"
+#include "TestFileSystem.h"
 #include "kto_u.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -112,6 +110,7 @@ private slots:
     void badClassListsLeaveTheScreenUsable_data();
     void badClassListsLeaveTheScreenUsable();
     void aFolderWithoutClassLists();
+    void namesAndFileNamesAreShownAsTextNotMarkup_data();
     void namesAndFileNamesAreShownAsTextNotMarkup();
     void theFileListShowsTheFolderAsItIsAtEachActivation();
     void aClassListNamedInWindows1251IsListedAndRead();
@@ -452,14 +451,14 @@ void KtoTest::tabSkipsDisabledControls() {
 // A list copied from an old Windows archive, its name the Windows-1251 bytes of "9в.kl": the
 // pupil finds it under that name, its names come up, and the class is "9в".
 void KtoTest::aClassListNamedInWindows1251IsListedAndRead() {
-    const QByteArray path = QFile::encodeName(folder_->path()) + "/9\xE2.kl";
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY(fd >= 0);
+    const QByteArray storedName("9\xE2.kl");
+    if (!TestFileSystem::CanStoreName(storedName))
+        QSKIP("Windows keeps names as UTF-16: a name of bytes that are no UTF-8 cannot be made");
+    QVERIFY(TestFileSystem::WriteStoredName(folder_->path(), storedName,
+                                            "\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\n"));
     // QTemporaryDir cannot remove a name that is no text in this system's encoding.
-    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
-    const QByteArray names("\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\n");
-    QCOMPARE(::write(fd, names.constData(), size_t(names.size())), ssize_t(names.size()));
-    ::close(fd);
+    const auto remove =
+        qScopeGuard([&] { TestFileSystem::RemoveStoredName(folder_->path(), storedName); });
     Tkto kto(TitleGeometry, RussianTexts());
     Open(kto);
     Controls c(kto);
@@ -509,6 +508,12 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     QFETCH(int, names);
     QFETCH(bool, opened);
     QFETCH(QString, status);
+    if (kind == QLatin1String("fifo") && !TestFileSystem::CanMakeFifos())
+        QSKIP(TestFileSystem::NoFifosHere);
+    if (kind == QLatin1String("zero") &&
+        (TestFileSystem::EndlessDevice().isEmpty() || !TestFileSystem::CanMakeSymbolicLinks()))
+        QSKIP("Windows has no device in a folder, and under Wine or without developer mode no "
+              "symbolic link that shows as one");
     const QString path = folder_->filePath(QStringLiteral("bad.kl"));
     QByteArray bytes;
     if (kind == QLatin1String("garbage")) {
@@ -542,9 +547,9 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("bad.kl")));
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        QVERIFY(TestFileSystem::MakeFifo(path));
     if (kind == QLatin1String("zero"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QVERIFY(TestFileSystem::MakeSymbolicLink(TestFileSystem::EndlessDevice(), path));
 
     ClickItem(c.files, bad);
     QVERIFY(c.names->isEnabled());
@@ -572,25 +577,39 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     QCOMPARE(chosen.last().first().toString(), QStringLiteral("Surname Name (8a)"));
 }
 
+void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("a tag in the file name") << "<i>9<i>.kl"
+                                            << "<i>9<i>";
+    // Windows allows no "<" or ">" in a file name, an entity it allows.
+    QTest::newRow("an entity in the file name") << "&lt;i&gt;9.kl"
+                                                << "&lt;i&gt;9";
+}
+
 // Class lists are typed by anyone: a tag in a name or a file name is shown as typed and handed
 // over as typed. As rich text, an image tag would make the label read the file it names.
 void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, className);
+    if (!TestFileSystem::CanStoreName(fileName.toUtf8()))
+        QSKIP("Windows allows no \"<\" or \">\" in a file name");
     const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>Иван</b>");
-    WriteFile(folder_->filePath(QStringLiteral("<i>9<i>.kl")),
+    WriteFile(folder_->filePath(fileName),
               QByteArray("<img src=\"/dev/zero\"><b>\xC8\xE2\xE0\xED</b>\r\n"));
     Tkto kto(TitleGeometry, RussianTexts());
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     Open(kto);
     Controls c(kto);
-    ClickItem(c.files, RowOf(c.files, QStringLiteral("<i>9<i>.kl")));
+    ClickItem(c.files, RowOf(c.files, fileName));
     DoubleClickItem(c.names, 0);
-    QCOMPARE(c.status->text(),
-             QStringLiteral("Сделан выбор: <i>9<i>.kl, 1. ") + name + QLatin1Char('.'));
+    QCOMPARE(c.status->text(), QStringLiteral("Сделан выбор: ") + fileName +
+                                   QStringLiteral(", 1. ") + name + QLatin1Char('.'));
     for (const QLabel* label : kto.findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
     QTest::keyClick(c.next, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.last().first().toString(), name + QStringLiteral(" (<i>9<i>)"));
+    QCOMPARE(chosen.last().first().toString(), name + QStringLiteral(" (") + className + u')');
 }
 
 // A class list added, renamed or removed during the lesson shows up the next time the screen

@@ -3,9 +3,11 @@
 // the folder each program started in, even when that folder is moved away and replaced by a
 // link meanwhile.
 
+#include "TestFileSystem.h"
 #include "Windows1251.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,10 +46,25 @@ void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
     }
     for (QProcess* process : processes)
         QVERIFY(process->canReadLine() || process->waitForReadyRead(30000));
-    // Every program has opened the folder; all the blocks go out after the replacement.
+    // Every program has opened the folder; all the blocks go out after the replacement. The
+    // blocks must be in the folder the programs opened, and none where the path leads after.
+    QString opened = folder;
+    QString trap = elsewhere.path();
     if (folderReplaced) {
-        QVERIFY(QDir().rename(folder, moved));
-        QVERIFY(QFile::link(elsewhere.path(), folder));
+        if (QDir().rename(folder, moved)) {
+            opened = moved;
+            // Where no link can be made here, another folder under the path is the same trap.
+            if (TestFileSystem::CanMakeSymbolicLinks()) {
+                QVERIFY(TestFileSystem::MakeSymbolicLink(elsewhere.path(), folder));
+            } else {
+                QVERIFY(QDir().mkdir(folder));
+                trap = folder;
+            }
+        } else {
+            // Windows refuses to move a folder a program holds open, which keeps the promise
+            // too: the path goes on naming the folder they opened.
+            QVERIFY(QFileInfo(folder).isDir() && !QFileInfo::exists(moved));
+        }
     }
     for (QProcess* process : processes)
         process->write("go\n");
@@ -55,9 +72,9 @@ void SharedFolderTest::blocksFromSeveralComputersNeverInterleave() {
         QVERIFY(process->waitForFinished(60000));
         QCOMPARE(process->exitCode(), 0);
     }
-    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(trap).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    QFile file(QDir(folderReplaced ? moved : folder).filePath(QStringLiteral("Protokol")));
+    QFile file(QDir(opened).filePath(QStringLiteral("Protokol")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("\r\n"));

@@ -9,8 +9,10 @@
 #include "ModalAnswerer.h"
 #include "NamesList.h"
 #include "PaintCounter.h"
+#include "ResultsFileName.h"
 #include "TermikoProgram.h"
 #include "Test_u.h"
+#include "ThisComputer.h"
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
 #include "Unit1.h"
@@ -24,7 +26,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -104,7 +105,7 @@ private:
 };
 
 QString CheckpointPath(const QString& folder) {
-    return QDir(folder).filePath(CheckpointFile::FileName(QSysInfo::machineHostName()));
+    return QDir(folder).filePath(CheckpointFile::FileName(ThisComputer::Name()));
 }
 
 } // namespace
@@ -349,7 +350,7 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
         return;
     }
     QTRY_VERIFY(results->isVisible());
-    QVERIFY(QFile::exists(QDir(folder.Path()).filePath(QSysInfo::machineHostName())));
+    QVERIFY(QFile::exists(QDir(folder.Path()).filePath(ResultsFileName(ThisComputer::Name()))));
     QCOMPARE(
         results->ListBox1->findItems(RussianTexts().engine.stoppedLine, Qt::MatchExactly).size(),
         1);
@@ -378,12 +379,11 @@ void ProgramTest::shouldSetAsideWhatCannotGoOn() {
     QVERIFY(answerer.texts.first().startsWith(
         QStringLiteral("Сохранённый незаконченный тест нельзя продолжить")));
     QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
-    QCOMPARE(
-        QDir(folder.Path())
-            .entryList({CheckpointFile::FileName(QSysInfo::machineHostName()) + QLatin1Char('*')},
-                       QDir::Files)
-            .size(),
-        1);
+    QCOMPARE(QDir(folder.Path())
+                 .entryList({CheckpointFile::FileName(ThisComputer::Name()) + QLatin1Char('*')},
+                            QDir::Files)
+                 .size(),
+             1);
     QVERIFY(answerer.texts.first().contains(
         QDir(folder.Path())
             .entryList({QStringLiteral("*.termiko-checkpoint*")}, QDir::Files)

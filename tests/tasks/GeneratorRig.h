@@ -7,6 +7,7 @@
 #include "FakeTestScreen.h"
 #include "TaskGeneratorSet.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -71,9 +72,19 @@ inline int OnlyOneOf(const QString& text, const QStringList& words) {
     return found;
 }
 
+// The pattern compiled once: the proofs read thousands of tasks, and each new expression is
+// compiled to machine code anew, which under Wine costs a round trip to its server.
+inline const QRegularExpression& Pattern(const QString& pattern) {
+    static QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.find(pattern);
+    if (found == compiled.end())
+        found = compiled.insert(pattern, QRegularExpression(pattern));
+    return *found;
+}
+
 // The first captured number of the pattern in the text; `ok` false when it does not occur.
 inline int NumberIn(const QString& text, const QString& pattern, bool* ok) {
-    const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+    const QRegularExpressionMatch m = Pattern(pattern).match(text);
     *ok = m.hasMatch();
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }

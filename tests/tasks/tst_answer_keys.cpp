@@ -113,8 +113,7 @@ void AnswerKeyTest::graphChainKeysFollowTheGraphShown() {
         bool ok = false;
         const int scale = NumberIn(s.TaskText, w.scalePattern, &ok);
         QVERIFY2(ok, qPrintable(s.TaskText));
-        const QRegularExpressionMatch noun =
-            QRegularExpression(w.durationPattern).match(s.TaskText);
+        const QRegularExpressionMatch noun = Pattern(w.durationPattern).match(s.TaskText);
         QVERIFY2(noun.hasMatch(), qPrintable(s.TaskText));
         const int process = static_cast<int>(w.durationNouns.indexOf(noun.captured(1)));
         QVERIFY2(process >= 0, qPrintable(s.TaskText));
@@ -270,8 +269,7 @@ void AnswerKeyTest::energyKeysFollowTheHeatOfVaporization() {
             bool ok = false;
             const int mass = NumberIn(s.TaskText, QStringLiteral("(\\d+) кг"), &ok);
             QVERIFY2(ok, qPrintable(s.TaskText));
-            const QRegularExpressionMatch unit =
-                QRegularExpression(w.unitPattern).match(s.TaskText);
+            const QRegularExpressionMatch unit = Pattern(w.unitPattern).match(s.TaskText);
             QVERIFY2(unit.hasMatch(), qPrintable(s.TaskText));
             const double perUnit = unit.captured(1) == w.kiloUnit ? 1000.0 : 1.0;
             QCOMPARE(s.AnswerKind, 2);
