@@ -26,9 +26,11 @@ lap "installed and built"
 # emulator (build-windows/wine-run). QtTest writes its log to the debugger's channel when a
 # program has no console, so a failed test is run again with its log into a file, and shown.
 cmake --build "$build" -j"$(nproc)"
-# One Wine server for the whole run, its output away from the first test's: ctest would count
-# that test as running for as long as the server lives.
+# One Wine server and desktop process for the whole run, started by a program of no test's, with
+# their output away from every test's: ctest would wait on the first test for as long as they
+# live, since they would hold its output open.
 WINEPREFIX="$build/wine" wineserver -p </dev/null >/dev/null 2>&1
+"$build/wine-run" cmd /c exit </dev/null >/dev/null 2>&1 || true
 if ! (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --timeout 300 -j"$(nproc)"); then
     for test in $(sed -n 's/^[0-9]*:\([A-Za-z0-9_]*\).*/\1/p' "$build/Testing/Temporary/LastTestsFailed.log"); do
         exe="$(find "$build" -maxdepth 3 -name "$test.exe" | head -n 1)"
