@@ -6,6 +6,11 @@
 
 #include <optional>
 
+// A name as the layer's calls take it, and back: the bytes of this system's encoding for file
+// names on POSIX (which a name from elsewhere may not be text in); UTF-8 on Windows, whose names
+// are UTF-16 and never go through the ANSI code page, which would turn a Cyrillic name into "?"
+// on a Windows of another language.
+QByteArray StoredName(const QString& name);
 QString NameOfStored(const QByteArray& storedName);
 
 // One name directly inside a folder, as the file system stores it. A name copied from an old
@@ -25,10 +30,3 @@ std::optional<QList<FolderEntry>> ListFolder(const QString& folder);
 
 // The stored name's path under the folder's, in the form the layer's calls take.
 QByteArray StoredPath(const QString& folder, const QByteArray& storedName);
-
-// A name as the layer's calls take it, and back: the bytes of this system's encoding for file
-// names on POSIX (which a name from elsewhere may not be text in); UTF-8 on Windows, whose names
-// are UTF-16 and never go through the ANSI code page, which would turn a Cyrillic name into "?"
-// on a Windows of another language.
-QByteArray StoredName(const QString& name);
-QString NameOfStored(const QByteArray& storedName);
