@@ -97,7 +97,7 @@ public:
         // Only the form the writer uses: an optional minus, then digits without a leading zero.
         const qsizetype digitsFrom = word.startsWith('-') ? 1 : 0;
         const qsizetype digits = word.size() - digitsFrom;
-        if (digits < 1 || digits > 12 || (digits > 1 && word[digitsFrom] == '0'))
+        if (digits < 1 || digits > 18 || (digits > 1 && word[digitsFrom] == '0'))
             throw Failure{CheckpointFault::Malformed};
         for (qsizetype i = digitsFrom; i < word.size(); ++i)
             if (word[i] < '0' || word[i] > '9')
@@ -169,6 +169,46 @@ private:
     qsizetype next_ = 0;
 };
 
+// A system's identity of the machine or of the boot: printable ASCII, bounded, maybe empty.
+bool IsIdentity(const QByteArray& value) {
+    if (value.size() > TestCheckpointCodec::MaxIdentityLength)
+        return false;
+    for (char c : value)
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    return true;
+}
+
+// A run's identity: empty or exactly 32 lower-case hex digits.
+bool IsRunIdentity(const QByteArray& value) {
+    if (value.isEmpty())
+        return true;
+    if (value.size() != TestCheckpointCodec::RunLength)
+        return false;
+    for (char c : value)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// What the reader would refuse is written as unknown, so that a checkpoint is always readable.
+QByteArray IdentityValue(const QString& identity, bool (*valid)(const QByteArray&)) {
+    for (QChar c : identity)
+        if (c.unicode() > 0x7e)
+            return {};
+    const QByteArray value = identity.toLatin1();
+    return valid(value) ? value : QByteArray();
+}
+
+QString CheckedIdentity(Reader& in, const char* name, bool (*valid)(const QByteArray&)) {
+    const QByteArray value = in.Value(name);
+    if (!valid(value))
+        throw Failure{value.size() > TestCheckpointCodec::MaxIdentityLength
+                          ? CheckpointFault::TooLarge
+                          : CheckpointFault::Malformed};
+    return QString::fromLatin1(value);
+}
+
 template <typename T> constexpr qint64 Lowest() {
     return std::numeric_limits<T>::min();
 }
@@ -201,6 +241,12 @@ TestCheckpoint ReadFields(Reader& in) {
     if (!c.written.isValid() || c.written.timeSpec() != Qt::UTC ||
         WrittenText(c.written) != written)
         throw Failure{CheckpointFault::Malformed};
+    c.owner.computer = in.Text("OwnerComputer");
+    c.owner.machine = CheckedIdentity(in, "OwnerMachine", IsIdentity);
+    c.owner.boot = CheckedIdentity(in, "OwnerBoot", IsIdentity);
+    c.owner.process = in.Integer("OwnerProcess", 0, Highest<quint32>());
+    c.owner.run = CheckedIdentity(in, "OwnerRun", IsRunIdentity);
+    c.workingFolder = in.Text("WorkingFolder");
 
     TestState& s = c.state;
     s.TaskNo = qint32(in.Integer("TaskNo", 1, TestState::kSlots));
@@ -268,6 +314,8 @@ TestCheckpoint ReadFields(Reader& in) {
     c.unsavedResultsLine = in.Text("UnsavedResultsLine");
     if (!c.unsavedResultsLine.isEmpty() && s.Finished == 0)
         throw Failure{CheckpointFault::OutOfRange};
+    c.resultsSizeBefore = in.Integer("ResultsSizeBefore", -1, Highest<qint64>());
+    c.protocolSizeBefore = in.Integer("ProtocolSizeBefore", -1, Highest<qint64>());
     if (!in.AtEnd())
         throw Failure{CheckpointFault::Malformed};
     return c;
@@ -298,8 +346,9 @@ bool TestCheckpoint::operator==(const TestCheckpoint& o) const {
         a.TestStarted == b.TestStarted && a.PictureNo == b.PictureNo &&
         a.GraphShown == b.GraphShown;
     return sameState && edition == o.edition && version == o.version && written == o.written &&
-           randomState == o.randomState && protocol == o.protocol &&
-           unsavedResultsLine == o.unsavedResultsLine;
+           owner == o.owner && workingFolder == o.workingFolder && randomState == o.randomState &&
+           protocol == o.protocol && unsavedResultsLine == o.unsavedResultsLine &&
+           resultsSizeBefore == o.resultsSizeBefore && protocolSizeBefore == o.protocolSizeBefore;
 }
 
 namespace TestCheckpointCodec {
@@ -315,6 +364,13 @@ QByteArray Encode(const TestCheckpoint& c) {
     out.Add("edition", Escaped(c.edition));
     out.Add("version", Escaped(c.version));
     out.Add("written", Escaped(WrittenText(c.written)));
+    out.Add("OwnerComputer", Escaped(c.owner.computer));
+    out.Add("OwnerMachine", IdentityValue(c.owner.machine, IsIdentity));
+    out.Add("OwnerBoot", IdentityValue(c.owner.boot, IsIdentity));
+    out.Add("OwnerProcess",
+            c.owner.process >= 0 && c.owner.process <= Highest<quint32>() ? c.owner.process : 0);
+    out.Add("OwnerRun", IdentityValue(c.owner.run, IsRunIdentity));
+    out.Add("WorkingFolder", Escaped(c.workingFolder));
     out.Add("TaskNo", s.TaskNo);
     out.Add("Score", s.Score);
     out.Add("Attainable", s.Attainable);
@@ -352,6 +408,8 @@ QByteArray Encode(const TestCheckpoint& c) {
     for (const QString& line : c.protocol)
         out.Add("Protocol", Escaped(line));
     out.Add("UnsavedResultsLine", Escaped(c.unsavedResultsLine));
+    out.Add("ResultsSizeBefore", qMax(c.resultsSizeBefore, qint64(-1)));
+    out.Add("ProtocolSizeBefore", qMax(c.protocolSizeBefore, qint64(-1)));
     return out.bytes_ + ChecksumLine(out.bytes_);
 }
 

@@ -17,16 +17,35 @@
 
 #include <optional>
 
+// Which computer and which run of the program a checkpoint belongs to.
+struct CheckpointOwner {
+    QString computer;   // the computer's name (ThisComputer::Name())
+    QString machine;    // the machine's own identity (QSysInfo::machineUniqueId()); may be empty
+    QString boot;       // the boot's identity (QSysInfo::bootUniqueId()); may be empty
+    qint64 process = 0; // the process id
+    QString run;        // 32 lower-case hex digits, drawn at random once per run of the program
+    bool operator==(const CheckpointOwner&) const = default;
+};
+
 struct TestCheckpoint {
     QString edition;   // "ru" or "be"
     QString version;   // the program's version
     QDateTime written; // when it was written, in UTC, to the second
+    CheckpointOwner owner;
+    // The absolute path of the working folder the test belongs to: a checkpoint kept in the
+    // user's data folder is offered only when the program starts in that folder.
+    QString workingFolder;
     TestState state;
     QByteArray randomState; // RandomGenerator::SaveState()
     QStringList protocol;   // the protocol lines of the test so far
     // A finished test's results line while it is not known to be in the results file; empty
     // once it is, and while the test runs.
     QString unsavedResultsLine;
+    // The sizes of the results file and of "Protokol" before this test's line and block may have
+    // been appended, -1 when unknown: at the next start a file grown past them shows whether the
+    // line or block already reached it.
+    qint64 resultsSizeBefore = -1;
+    qint64 protocolSizeBefore = -1;
 
     bool operator==(const TestCheckpoint&) const;
 };
@@ -47,11 +66,13 @@ enum class CheckpointFault {
 namespace TestCheckpointCodec {
 
 // The format version written in the first line; a change of the fields is a new version.
-inline constexpr int FormatVersion = 2;
+inline constexpr int FormatVersion = 3;
 // A whole test's checkpoint is a few kilobytes; a file beyond this is not one.
 inline constexpr qsizetype MaxBytes = 1024 * 1024;
 inline constexpr qsizetype MaxTextLength = 8 * 1024; // characters of one text field
 inline constexpr qsizetype MaxProtocolLines = 2000;
+inline constexpr qsizetype MaxIdentityLength = 64; // characters of a machine's or boot's identity
+inline constexpr qsizetype RunLength = 32;         // hex digits of a run's identity
 
 // The version of this build of the program.
 QString ProgramVersion();

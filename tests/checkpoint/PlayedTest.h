@@ -26,6 +26,12 @@ inline TestCheckpoint CheckpointOf(const EngineRig& rig) {
     c.edition = rig.texts.editionCode;
     c.version = TestCheckpointCodec::ProgramVersion();
     c.written = QDateTime(QDate(2002, 5, 7), QTime(9, 7, 30), Qt::UTC);
+    c.owner = {QStringLiteral("КАБИНЕТ-12"), QStringLiteral("4f1c2a9be0d34c7a8e5b6d7f0a1b2c3d"),
+               QStringLiteral("0b6e8f3c-5a2d-4e71-9c0b-7d1e2f3a4b5c"), 4242,
+               QStringLiteral("9a8b7c6d5e4f30211203f4e5d6c7b8a9")};
+    c.workingFolder = QStringLiteral("/srv/класс/физика");
+    c.resultsSizeBefore = 1234;
+    c.protocolSizeBefore = 56789;
     c.state = rig.state;
     c.randomState = rig.random.SaveState();
     c.protocol = rig.protocol;

@@ -40,6 +40,8 @@ private slots:
     void aTestReadBackGoesOnAsItWould();
     void aTextComesBackAsItWas_data();
     void aTextComesBackAsItWas();
+    void anOwnerIsReadAsWrittenOrAsUnknown_data();
+    void anOwnerIsReadAsWrittenOrAsUnknown();
     void aValueNoTestCanHoldIsRefused_data();
     void aValueNoTestCanHoldIsRefused();
     void aRandomStateNotWrittenByTheLibraryIsRefused_data();
@@ -104,6 +106,7 @@ void CheckpointCodecTest::aTextComesBackAsItWas_data() {
     QTest::newRow("a tab and an escape") << QStringLiteral("a\tb\x1b[31m");
     QTest::newRow("Belarusian letters") << QStringLiteral("Ўсё ў парадку, ґ і ё");
     QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F600");
+    QTest::newRow("blanks at both ends") << QStringLiteral("  a b  ");
     QTest::newRow("the longest text") << QString(TestCheckpointCodec::MaxTextLength, u'я');
 }
 
@@ -115,6 +118,7 @@ void CheckpointCodecTest::aTextComesBackAsItWas() {
     TestCheckpoint saved = CheckpointOf(rig);
     saved.state.StudentName = saved.state.TaskText = saved.state.OptionText[9] = text;
     saved.state.Word3 = text;
+    saved.owner.computer = saved.workingFolder = text;
     saved.protocol << text << text;
     const QByteArray encoded = TestCheckpointCodec::Encode(saved);
     QCOMPARE(encoded.count('\n'), TestCheckpointCodec::Encode(CheckpointOf(rig)).count('\n') + 2);
@@ -122,6 +126,61 @@ void CheckpointCodecTest::aTextComesBackAsItWas() {
     QCOMPARE(read.fault, Fault::None);
     QVERIFY(*read.checkpoint == saved);
     QCOMPARE(read.checkpoint->protocol.last(), text);
+}
+
+void CheckpointCodecTest::anOwnerIsReadAsWrittenOrAsUnknown_data() {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<qint64>("process");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<qint64>("size"); // of the results file and of the protocol
+    QTest::addColumn<bool>("readAsWritten");
+    const QString run = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString machine = QStringLiteral("{5C8A0B21-6D3E-4F7A-9B1C-2D3E4F5A6B7C}");
+    QTest::newRow("all known") << machine << qint64(4294967295) << run << qint64(1) << true;
+    QTest::newRow("identities and sizes unknown")
+        << QString() << qint64(0) << QString() << qint64(-1) << true;
+    QTest::newRow("a results file beyond a terabyte")
+        << machine << qint64(1) << run << (qint64(1) << 50) << true;
+    QTest::newRow("a machine's identity beyond ASCII")
+        << QStringLiteral("машина") << qint64(7) << run << qint64(0) << false;
+    QTest::newRow("a machine's identity beyond its length")
+        << QString(65, u'a') << qint64(7) << run << qint64(0) << false;
+    QTest::newRow("a process that no system numbers")
+        << machine << qint64(-5) << run << qint64(0) << false;
+    QTest::newRow("a run not of hex digits")
+        << machine << qint64(7) << QStringLiteral("run") << qint64(0) << false;
+    QTest::newRow("a size below unknown") << machine << qint64(7) << run << qint64(-7) << false;
+}
+
+// What the system names the machine, boot and process by, and the run's own identity, come back
+// as they were; a value the reader would refuse is written as unknown, never as a checkpoint
+// that cannot be read again.
+void CheckpointCodecTest::anOwnerIsReadAsWrittenOrAsUnknown() {
+    QFETCH(QString, machine);
+    QFETCH(qint64, process);
+    QFETCH(QString, run);
+    QFETCH(qint64, size);
+    QFETCH(bool, readAsWritten);
+    EngineRig rig;
+    Play(rig, QStringLiteral("r"));
+    TestCheckpoint saved = CheckpointOf(rig);
+    saved.owner.machine = saved.owner.boot = machine;
+    saved.owner.process = process;
+    saved.owner.run = run;
+    saved.resultsSizeBefore = saved.protocolSizeBefore = size;
+    const TestCheckpointCodec::Decoded read =
+        TestCheckpointCodec::Decode(TestCheckpointCodec::Encode(saved), u"ru"_s);
+    QCOMPARE(read.fault, Fault::None);
+    QCOMPARE(*read.checkpoint == saved, readAsWritten);
+    const CheckpointOwner& owner = read.checkpoint->owner;
+    QCOMPARE(owner.computer, saved.owner.computer);
+    QVERIFY(owner.machine == machine || owner.machine.isEmpty());
+    QCOMPARE(owner.boot, owner.machine);
+    QVERIFY(owner.process == process || owner.process == 0);
+    QVERIFY(owner.run == run || owner.run.isEmpty());
+    QVERIFY(read.checkpoint->resultsSizeBefore == size || read.checkpoint->resultsSizeBefore == -1);
+    QCOMPARE(read.checkpoint->protocolSizeBefore, read.checkpoint->resultsSizeBefore);
+    QCOMPARE(read.checkpoint->workingFolder, saved.workingFolder);
 }
 
 void CheckpointCodecTest::aValueNoTestCanHoldIsRefused_data() {
@@ -198,10 +257,46 @@ void CheckpointCodecTest::aValueNoTestCanHoldIsRefused_data() {
     QTest::newRow("written in local time")
         << "written "_ba
         << "written 2002-05-07T09:07:30+02:00"_ba << Fault::Malformed;
-    QTest::newRow("a later format version") << "termiko-checkpoint "_ba
-                                            << "termiko-checkpoint 3"_ba << Fault::NotCheckpoint;
+    QTest::newRow("a later format version")
+        << "termiko-checkpoint "_ba
+        << "termiko-checkpoint "_ba + QByteArray::number(TestCheckpointCodec::FormatVersion + 1)
+        << Fault::NotCheckpoint;
+    QTest::newRow("the format before")
+        << "termiko-checkpoint "_ba
+        << "termiko-checkpoint "_ba + QByteArray::number(TestCheckpointCodec::FormatVersion - 1)
+        << Fault::NotCheckpoint;
     QTest::newRow("the first format version") << "termiko-checkpoint "_ba
                                               << "termiko-checkpoint 1"_ba << Fault::NotCheckpoint;
+    QTest::newRow("a machine's identity beyond ASCII")
+        << "OwnerMachine "_ba
+        << "OwnerMachine 4f1c2a9b\xc3\xa9"_ba << Fault::Malformed;
+    QTest::newRow("a machine's identity with a control character")
+        << "OwnerMachine "_ba
+        << "OwnerMachine 4f1c\t2a9b"_ba << Fault::Malformed;
+    QTest::newRow("a boot's identity beyond its length")
+        << "OwnerBoot "_ba
+        << "OwnerBoot "_ba + QByteArray(65, 'a') << Fault::TooLarge;
+    QTest::newRow("a run of 31 digits") << "OwnerRun "_ba
+                                        << "OwnerRun "_ba + QByteArray(31, 'a') << Fault::Malformed;
+    QTest::newRow("a run in capitals")
+        << "OwnerRun "_ba
+        << "OwnerRun 9A8B7C6D5E4F30211203F4E5D6C7B8A9"_ba << Fault::Malformed;
+    QTest::newRow("a run not hex")
+        << "OwnerRun "_ba
+        << "OwnerRun 9a8b7c6d5e4f30211203f4e5d6c7b8ag"_ba << Fault::Malformed;
+    QTest::newRow("a negative process") << "OwnerProcess "_ba
+                                        << "OwnerProcess -1"_ba << Fault::OutOfRange;
+    QTest::newRow("a process beyond 32 bits") << "OwnerProcess "_ba
+                                              << "OwnerProcess 4294967296"_ba << Fault::OutOfRange;
+    QTest::newRow("a results size below unknown") << "ResultsSizeBefore "_ba
+                                                  << "ResultsSizeBefore -2"_ba << Fault::OutOfRange;
+    QTest::newRow("a protocol size beyond 64 bits")
+        << "ProtocolSizeBefore "_ba
+        << "ProtocolSizeBefore 99999999999999999999"_ba << Fault::Malformed;
+    QTest::newRow("a working folder beyond the cap")
+        << "WorkingFolder "_ba
+        << "WorkingFolder /"_ba + QByteArray(TestCheckpointCodec::MaxTextLength, 'a')
+        << Fault::TooLarge;
     QTest::newRow("picture 4") << "PictureNo "_ba
                                << "PictureNo 4"_ba << Fault::OutOfRange;
     QTest::newRow("graph 3") << "GraphShown "_ba
