@@ -13,7 +13,11 @@ UntrustedFile::Status UntrustedFile::read(const QString& path, const ReadPolicy&
         open(info.path(), StoredName(info.fileName()), policy.followLinkInFolder, file);
     if (opened != Status::Read)
         return opened;
+    return readOpened(file, policy, onChunk);
+}
 
+UntrustedFile::Status UntrustedFile::readOpened(QFile& file, const ReadPolicy& policy,
+                                                const std::function<void(QByteArrayView)>& onChunk) {
     // The file may grow while it is read; the cap holds for what is read, not for what fstat saw.
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     qint64 total = 0;

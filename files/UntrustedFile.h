@@ -41,4 +41,7 @@ public:
     // memory. An error after some chunks leaves those handed on.
     static Status read(const QString& path, const ReadPolicy& policy,
                        const std::function<void(QByteArrayView chunk)>& onChunk);
+    // The same for a file `open` opened.
+    static Status readOpened(QFile& file, const ReadPolicy& policy,
+                             const std::function<void(QByteArrayView chunk)>& onChunk);
 };

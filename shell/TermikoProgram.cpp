@@ -18,7 +18,8 @@
 #include <cstdio>
 
 TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& workingFolder)
-    : texts_(texts), files_(std::make_shared<DataFileWriter>(workingFolder)),
+    : texts_(texts), folder_(std::make_shared<const OpenedFolder>(workingFolder)),
+      files_(std::make_shared<DataFileWriter>(workingFolder)),
       checkpoints_(workingFolder, ThisComputer::Name(), texts.editionCode), Form0(texts, random_) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.

@@ -18,6 +18,7 @@
 #include "CheckpointFile.h"
 #include "DataFileWriter.h"
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Title_u.h"
@@ -78,6 +79,9 @@ private:
     void ForgetFinishedTest();
 
     const EditionTexts& texts_;
+    // The working folder, opened once at the start: every file of the lesson is read and
+    // written in it, wherever its path leads later.
+    std::shared_ptr<const OpenedFolder> folder_;
     RandomGenerator random_;
     // The one writer of the results file and "Protokol", shared by the engine and the results
     // screen: what the working folder refuses is kept, retried and saved elsewhere at the end.

@@ -1,5 +1,7 @@
 #include "OpenedFolder.h"
 
+#include "FolderCalls.h"
+
 #include <QFile>
 #include <QThread>
 
@@ -26,20 +28,6 @@ int OpenForAppend(int folder, const QString& name) {
     const QByteArray encoded = QFile::encodeName(name);
     const int fd = OpenWith(folder, encoded, O_RDWR);
     return fd < 0 && errno == EACCES ? OpenWith(folder, encoded, O_WRONLY) : fd;
-}
-
-// A search-only handle where the system has one: the folder need not be readable to be written.
-int OpenFolder(const QString& path) {
-#ifdef O_PATH
-    const int access = O_PATH;
-#else
-    const int access = O_RDONLY;
-#endif
-    int fd;
-    do
-        fd = ::open(QFile::encodeName(path).constData(), access | O_DIRECTORY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
 }
 
 // False when another computer holds the lock through the whole wait. A file system that keeps
@@ -107,11 +95,15 @@ bool AppendLocked(int fd, const QByteArray& block) {
 
 } // namespace
 
-OpenedFolder::OpenedFolder(QString path) : path_(std::move(path)), handle_(OpenFolder(path_)) {}
+OpenedFolder::OpenedFolder(QString path) : path_(std::move(path)), handle_(FolderCalls::OpenFolder(QFile::encodeName(path_))) {}
 
 OpenedFolder::~OpenedFolder() {
     if (handle_ >= 0)
         ::close(int(handle_));
+}
+
+bool OpenedFolder::IsOpen() const {
+    return handle_ >= 0;
 }
 
 bool OpenedFolder::AppendBlock(const QString& fileName, const QByteArray& block,
