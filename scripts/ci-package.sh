@@ -209,6 +209,12 @@ for command in termiko-ru termiko-be termiko-ru-classroom termiko-be-classroom t
         fail "the man page of $command has errors"
 done
 echo "=== every command answers --help and --version without a display"
+
+# The installed programs look for their libraries in absolute folders or beside themselves, never
+# in the folder they are started in.
+cmake -DPROGRAMS="/usr/bin/termiko-ru;/usr/bin/termiko-be;/usr/bin/termiko-journal" \
+    -P "$root/tests/library_paths/CheckLibrarySearchPaths.cmake" ||
+    fail "an installed program looks for libraries relative to its current folder"
 echo "=== installed files checked"
 
 # Start each edition from a fresh home folder on a virtual screen. -noreset keeps Xvfb from

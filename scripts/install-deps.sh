@@ -3,12 +3,13 @@
 # end-to-end test plays pupils on Xvfb and on a headless sway (wtype for keys, grim and
 # ImageMagick's import for pictures of the screen); the screen reader test reads the program
 # over the AT-SPI bus with pyatspi. The journal's tests read its spreadsheets back with unzip.
+# The run path test reads every program's dynamic section with binutils' readelf.
 set -euo pipefail
 
 # fonts-liberation, not fonts-liberation2: only the first has Liberation Sans Narrow, the face
 # the screens' sans family is drawn in.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev xvfb xauth xdotool
-          fonts-liberation x11-utils dpkg-dev file desktop-file-utils
+          fonts-liberation x11-utils dpkg-dev file binutils desktop-file-utils
           clang libclang-rt-14-dev llvm-14
           qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           lintian appstream help2man
