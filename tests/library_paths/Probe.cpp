@@ -1,3 +1,5 @@
 // A library that is never loaded: the check of library search paths reads the run path it was
 // linked with.
-int LibraryPathProbe() { return 0; }
+int LibraryPathProbe() {
+    return 0;
+}
