@@ -17,7 +17,7 @@
 class PostedCheckpointWriter : public QObject {
 public:
     PostedCheckpointWriter(const QString& workingFolder, const QString& edition)
-        : file_(workingFolder, QStringLiteral("BENCH"), edition) {}
+        : file_(std::make_shared<const OpenedFolder>(workingFolder), BenchRun(), edition) {}
 
     void Keep(const TestCheckpoint& checkpoint) {
         if (checkpoint.state.Finished != 0) {
@@ -48,6 +48,12 @@ protected:
     }
 
 private:
+    static CheckpointOwner BenchRun() {
+        CheckpointOwner owner = CheckpointFile::NewRunOfThisComputer();
+        owner.computer = QStringLiteral("BENCH");
+        return owner;
+    }
+
     static QEvent::Type WriteEvent() {
         static const auto type = QEvent::Type(QEvent::registerEventType());
         return type;

@@ -5,8 +5,11 @@
 
 #include <QDir>
 
-DataFileWriter::DataFileWriter(QString workingFolder)
-    : workingFolder_(std::make_unique<OpenedFolder>(std::move(workingFolder))) {}
+DataFileWriter::DataFileWriter(std::shared_ptr<const OpenedFolder> workingFolder)
+    : workingFolder_(std::move(workingFolder)) {}
+
+DataFileWriter::DataFileWriter(const QString& workingFolder)
+    : DataFileWriter(std::make_shared<const OpenedFolder>(workingFolder)) {}
 
 QString DataFileWriter::PathOf(const QString& fileName) const {
     return QDir(workingFolder_->Path()).filePath(fileName);

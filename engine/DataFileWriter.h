@@ -19,7 +19,9 @@
 
 class DataFileWriter {
 public:
-    explicit DataFileWriter(QString workingFolder);
+    explicit DataFileWriter(std::shared_ptr<const OpenedFolder> workingFolder);
+    // Opens the folder under the path, now.
+    explicit DataFileWriter(const QString& workingFolder);
 
     // Keeps the block for the file, behind whatever is already kept for it.
     void Keep(const QString& fileName, const QStringList& lines);
@@ -48,7 +50,7 @@ public:
     QStringList SaveKeptIn(const QString& folder);
 
 private:
-    std::unique_ptr<OpenedFolder> workingFolder_;
+    std::shared_ptr<const OpenedFolder> workingFolder_;
     struct Kept {
         QString fileName;
         QStringList lines;

@@ -1,11 +1,14 @@
 #include "TermikoProgram.h"
 
+#include "AppendedAlready.h"
 #include "MessageBoxes.h"
+#include "ProtocolBlockCodec.h"
 #include "ProtocolFile.h"
 #include "ResultsFileName.h"
 #include "SaveBeforeExit.h"
 #include "ScreenStack.h"
 #include "Test_u.h"
+#include "TextFileAppender.h"
 #include "ThisComputer.h"
 #include "Unit1.h"
 #include "kto_u.h"
@@ -19,8 +22,8 @@
 
 TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& workingFolder)
     : texts_(texts), folder_(std::make_shared<const OpenedFolder>(workingFolder)),
-      files_(std::make_shared<DataFileWriter>(workingFolder)),
-      checkpoints_(workingFolder, ThisComputer::Name(), texts.editionCode), Form0(texts, random_) {
+      files_(std::make_shared<DataFileWriter>(folder_)),
+      checkpoints_(folder_, CheckpointFile::NewRunOfThisComputer(), texts.editionCode), Form0(texts, random_, *folder_) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
     connect(&Form0, &TForm0::closed, this, &TermikoProgram::closed);
@@ -53,7 +56,7 @@ void TermikoProgram::MakeFollowingScreens() {
 
     // Registration opens over the title screen; Esc there brings the title screen back in front
     // and leaves registration open behind it, as it is.
-    kto = std::make_unique<Tkto>(geometry, texts_, &Form0);
+    kto = std::make_unique<Tkto>(geometry, texts_, folder_, &Form0);
     stack_->Add(*kto);
     connect(kto.get(), &Tkto::titleRequested, this, &TermikoProgram::ShowTitle);
 
@@ -62,7 +65,7 @@ void TermikoProgram::MakeFollowingScreens() {
     EngineEnvironment environment = EngineEnvironment::System();
     environment.files = files_;
     environment.keepCheckpoint = [this](const TestCheckpoint& c) { KeepCheckpoint(c); };
-    Test = std::make_unique<TTest>(texts_, geometry, state_, random_, protocol_,
+    Test = std::make_unique<TTest>(texts_, geometry, state_, random_, protocol_, folder_,
                                    std::move(environment), &Form0);
     stack_->Add(*Test);
     connect(kto.get(), &Tkto::pupilChosen, Test.get(), &TTest::HandOver);
@@ -140,11 +143,18 @@ bool TermikoProgram::OfferStoppedTest() {
     return true;
 }
 
+// What already reached its file before the program was stopped is not appended again.
 void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
-    if (!checkpoint.unsavedResultsLine.isEmpty())
-        files_->Append(ResultsFileName(ThisComputer::Name()), {checkpoint.unsavedResultsLine});
-    QStringList block = checkpoint.protocol;
-    ProtocolFile(*files_, texts_.results.separator).Save(block);
+    const QString resultsFile = ResultsFileName(checkpoint.owner.computer);
+    const QStringList line{checkpoint.unsavedResultsLine};
+    if (!checkpoint.unsavedResultsLine.isEmpty() &&
+        !AppendedAlready(*folder_, resultsFile, checkpoint.resultsSizeBefore, EncodeLines(line)))
+        files_->Append(resultsFile, line);
+    const QStringList block =
+        ProtocolBlockCodec::frame(texts_.results.separator, checkpoint.protocol);
+    if (!AppendedAlready(*folder_, QString(kProtocolFileName), checkpoint.protocolSizeBefore,
+                         EncodeLines(block)))
+        files_->Append(kProtocolFileName, block);
     // What the folder refused stays with the writer, and the checkpoint keeps it too till then.
     if (!files_->HasKept())
         checkpoints_.Remove();
@@ -157,14 +167,26 @@ void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
 void TermikoProgram::KeepCheckpoint(const TestCheckpoint& checkpoint) {
     if (checkpoint.state.Finished != 0) {
         pendingCheckpoint_.reset();
-        WriteCheckpoint(checkpoint);
+        WriteCheckpoint(WithSizesBeforeAppending(checkpoint));
         return;
     }
+    sizesBeforeAppending_.reset();
     const bool scheduled = pendingCheckpoint_.has_value();
     pendingCheckpoint_ = checkpoint;
     // Behind the screen's update, which waits at low priority too and was asked for first.
     if (!scheduled)
         QCoreApplication::postEvent(this, new QEvent(WriteCheckpointEvent()), Qt::LowEventPriority);
+}
+
+// The data files' sizes as the test finished, before its line and block go out: the next start
+// looks for them only in what was appended since.
+TestCheckpoint TermikoProgram::WithSizesBeforeAppending(TestCheckpoint checkpoint) {
+    if (!sizesBeforeAppending_)
+        sizesBeforeAppending_ = {CurrentSize(*folder_, ResultsFileName(checkpoints_.Owner().computer)),
+                                 CurrentSize(*folder_, QString(kProtocolFileName))};
+    checkpoint.resultsSizeBefore = sizesBeforeAppending_->first;
+    checkpoint.protocolSizeBefore = sizesBeforeAppending_->second;
+    return checkpoint;
 }
 
 QEvent::Type TermikoProgram::WriteCheckpointEvent() {

@@ -73,6 +73,7 @@ private:
     void SaveFinishedTest(const TestCheckpoint& checkpoint);
     void KeepCheckpoint(const TestCheckpoint& checkpoint);
     void WritePendingCheckpoint();
+    TestCheckpoint WithSizesBeforeAppending(TestCheckpoint checkpoint);
     static QEvent::Type WriteCheckpointEvent();
     void WriteCheckpoint(const TestCheckpoint& checkpoint);
     // The checkpoint goes once the finished test's results and protocol are in their files.
@@ -90,6 +91,8 @@ private:
     QStringList protocol_; // the protocol list the results screen shows and saves
     CheckpointFile checkpoints_;
     std::optional<TestCheckpoint> pendingCheckpoint_; // the latest, not yet written
+    // The results file's and the protocol's sizes when the test on screen finished.
+    std::optional<std::pair<qint64, qint64>> sizesBeforeAppending_;
     bool stoppedTestOffered_ = false;
     bool checkpointFailureReported_ = false;
     TForm0 Form0;

@@ -1,5 +1,6 @@
 #include "RunningTests.h"
 
+#include "CheckpointNames.h"
 #include "FolderEntries.h"
 #include "PupilEntry.h"
 #include "ResultsFileName.h"
@@ -19,7 +20,7 @@ const QStringList& EditionCodes() {
 std::optional<RunningTest> Read(const QString& path, const QString& name, EntryKind kind) {
     RunningTest test;
     test.fileName = name;
-    test.computer = name.chopped(CheckpointSuffix.size());
+    test.computer = CheckpointNames::ResultsFileNameOf(name);
     // Decided from the look first, so that nothing is opened that could not be a checkpoint;
     // the reader checks again on what it opened in case the file is swapped meanwhile.
     if (kind == EntryKind::Link) {
@@ -91,8 +92,7 @@ QString Readable(QString text) {
 
 bool RunningTests::isRunningCheckpoint(const QString& name) {
     // Compared without case, as IsCheckpointFileName: the folder is usually a Windows share.
-    return name.size() > CheckpointSuffix.size() &&
-           name.endsWith(CheckpointSuffix, Qt::CaseInsensitive);
+    return !CheckpointNames::ResultsFileNameOf(name).isEmpty();
 }
 
 QList<RunningTest> RunningTests::fromListing(const QString& folder, const QStringList& names,

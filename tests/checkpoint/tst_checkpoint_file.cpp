@@ -1,9 +1,12 @@
-// The checkpoint file in a working folder nobody can vouch for: a write leaves the old
-// checkpoint or the new one whole, a folder that refuses it leaves it to the user's data folder,
-// and whatever stands under its name and cannot be continued is set aside with the reason, never
-// followed, never waited on, never deleted.
+// The checkpoint file in a working folder nobody can vouch for, shared by computers that may
+// bear one name: a write leaves the old checkpoint or the new one whole, a folder that refuses it
+// leaves it to the user's data folder, a test whose run still lives is never touched by another,
+// one whose run has ended is taken up by one run only, and whatever stands under a checkpoint's
+// name and cannot be continued is set aside with the reason, never followed, never waited on,
+// never deleted.
 
 #include "CheckpointFile.h"
+#include "CheckpointNames.h"
 #include "PlayedTest.h"
 #include "ResultsFileName.h"
 #include "TestFileSystem.h"
@@ -29,15 +32,59 @@ bool Exists(const QString& path) {
     return entry.exists() || entry.isSymLink();
 }
 
+QStringList Names(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 // Names in the folder that are neither the checkpoint nor set aside: a temporary file left over.
 QStringList Leftovers(const QString& folder) {
     QStringList left;
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                     QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names)
+    for (const QString& name : Names(folder))
         if (name.contains(u".writing-"_s))
             left << name;
     return left;
+}
+
+// Every file of the checkpoints of this computer's runs: checkpoints, locks, temporaries.
+QStringList RunFiles(const QString& folder) {
+    QStringList files;
+    for (const QString& name : Names(folder))
+        if (CheckpointNames::Parse(kComputer, name).kind != CheckpointNames::Parsed::Kind::None)
+            files << name;
+    return files;
+}
+
+CheckpointOwner RunOf(const QString& computer, const QString& machine = QString()) {
+    CheckpointOwner owner = CheckpointFile::NewRunOfThisComputer();
+    owner.computer = computer;
+    if (!machine.isEmpty())
+        owner.machine = machine;
+    return owner;
+}
+
+// One run of the program in a working folder: made, it is running; destroyed, it has ended as a
+// killed process ends, its lock let go.
+struct ProgramRun {
+    explicit ProgramRun(const QString& folder, const QString& edition = u"ru"_s,
+                        const CheckpointOwner& owner = RunOf(kComputer))
+        : file(std::make_shared<const OpenedFolder>(folder), owner, edition) {}
+    CheckpointFile file;
+
+    QString Path(CheckpointFile::Place place = CheckpointFile::Place::WorkingFolder) const {
+        return file.PathIn(place);
+    }
+    // The checkpoint as this run writes it: with its owner and working folder.
+    TestCheckpoint Owned(TestCheckpoint checkpoint, const QString& folder) const {
+        checkpoint.owner = file.Owner();
+        checkpoint.workingFolder = QDir::cleanPath(folder);
+        return checkpoint;
+    }
+};
+
+// The name of a checkpoint of a run that has ended without leaving its lock file behind.
+QString EndedRunsCheckpoint() {
+    return CheckpointNames::CheckpointName(kComputer, CheckpointNames::NewRun());
 }
 
 // Writes as an account without privileges would, so that a write-protected folder refuses it
@@ -63,18 +110,6 @@ bool WritableWithoutPrivileges(const QString& folder) {
     return made == 1;
 }
 
-// The number of a process of this computer that has ended, as a writer that died leaves it in
-// its temporary file's name.
-qint64 EndedProcessId() {
-    QProcess process;
-    process.start(QStringLiteral(WAITING_PROCESS), {});
-    if (!process.waitForStarted(30000))
-        return -1;
-    const qint64 id = process.processId();
-    process.closeWriteChannel();
-    return process.waitForFinished(30000) && process.exitCode() == 0 ? id : -1;
-}
-
 } // namespace
 
 class CheckpointFileTest : public QObject {
@@ -83,8 +118,13 @@ class CheckpointFileTest : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void aWrittenCheckpointIsReadBackAndRemoved_data();
-    void aWrittenCheckpointIsReadBackAndRemoved();
+    void aWrittenCheckpointIsTakenUpByTheNextRun_data();
+    void aWrittenCheckpointIsTakenUpByTheNextRun();
+    void aRunningTestIsLeftAlone_data();
+    void aRunningTestIsLeftAlone();
+    void aTestIsTakenUpByOneRunOnly();
+    void aLockGoesWithItsProcess_data();
+    void aLockGoesWithItsProcess();
     void whatCannotBeContinuedIsSetAside_data();
     void whatCannotBeContinuedIsSetAside();
     void aWriteInterruptedBeforeItsRenameIsCleanedUp();
@@ -92,6 +132,9 @@ private slots:
     void theLaterOfTwoPlacesIsContinued();
     void aFolderThatRefusesItLeavesItToTheDataFolder_data();
     void aFolderThatRefusesItLeavesItToTheDataFolder();
+    void aCheckpointInTheDataFolderBelongsToItsWorkingFolder();
+    void aFolderMovedAwayKeepsItsCheckpoint_data();
+    void aFolderMovedAwayKeepsItsCheckpoint();
     void aFolderThatIsAFileHoldsNothing();
 
 private:
@@ -108,13 +151,13 @@ void CheckpointFileTest::init() {
     QDir(dataFolder_).removeRecursively();
 }
 
-void CheckpointFileTest::aWrittenCheckpointIsReadBackAndRemoved_data() {
+void CheckpointFileTest::aWrittenCheckpointIsTakenUpByTheNextRun_data() {
     QTest::addColumn<bool>("belarusian");
     QTest::newRow("ru") << false;
     QTest::newRow("be") << true;
 }
 
-void CheckpointFileTest::aWrittenCheckpointIsReadBackAndRemoved() {
+void CheckpointFileTest::aWrittenCheckpointIsTakenUpByTheNextRun() {
     QFETCH(bool, belarusian);
     const EditionTexts& texts = belarusian ? BelarusianTexts() : RussianTexts();
     EngineRig rig(texts);
@@ -123,23 +166,129 @@ void CheckpointFileTest::aWrittenCheckpointIsReadBackAndRemoved() {
     rig.AnswerWrong();
     TestCheckpoint second = CheckpointOf(rig);
     second.written = second.written.addSecs(10);
+    const QString folder = rig.folder.path();
 
-    CheckpointFile file(rig.folder.path(), kComputer, texts.editionCode);
-    QCOMPARE(file.PathIn(CheckpointFile::Place::WorkingFolder),
-             rig.folder.filePath(u"KLASS-3.termiko-checkpoint"_s));
-    QVERIFY(IsCheckpointFileName(CheckpointFile::FileName(kComputer)));
-    QCOMPARE(file.Write(first), CheckpointFile::Place::WorkingFolder);
-    QCOMPARE(file.Write(second), CheckpointFile::Place::WorkingFolder);
-    const CheckpointFile::Loaded loaded = file.Read();
+    TestCheckpoint expected;
+    {
+        ProgramRun stopped(folder, texts.editionCode);
+        QVERIFY(IsCheckpointFileName(QFileInfo(stopped.Path()).fileName()));
+        QCOMPARE(QFileInfo(stopped.Path()).path(), folder);
+        QCOMPARE(stopped.file.Write(first), CheckpointFile::Place::WorkingFolder);
+        QCOMPARE(stopped.file.Write(second), CheckpointFile::Place::WorkingFolder);
+        expected = stopped.Owned(second, folder);
+        // Its own checkpoint is nothing a run takes up.
+        QVERIFY(!stopped.file.Read().checkpoint.has_value());
+    }
+    ProgramRun next(folder, texts.editionCode);
+    const CheckpointFile::Loaded loaded = next.file.Read();
     QVERIFY(loaded.problems.isEmpty());
     QVERIFY(loaded.checkpoint.has_value());
-    QVERIFY(*loaded.checkpoint == second);
+    QVERIFY(*loaded.checkpoint == expected);
     QCOMPARE(loaded.place, CheckpointFile::Place::WorkingFolder);
-    QCOMPARE(Leftovers(rig.folder.path()), QStringList());
+    QCOMPARE(Leftovers(folder), QStringList());
 
-    QVERIFY(file.Remove());
-    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::WorkingFolder)));
-    QVERIFY(!file.Read().checkpoint.has_value());
+    QVERIFY(next.file.Remove());
+    QCOMPARE(RunFiles(folder), QStringList());
+    QVERIFY(!ProgramRun(folder, texts.editionCode).file.Read().checkpoint.has_value());
+}
+
+void CheckpointFileTest::aRunningTestIsLeftAlone_data() {
+    QTest::addColumn<QString>("machine"); // the running test's machine; empty: this one
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("another run on this computer") << QString() << false;
+    QTest::newRow("a computer of the same name") << u"another-machine"_s << false;
+    QTest::newRow("a computer of the same name, its checkpoint unreadable here")
+        << u"another-machine"_s << true;
+}
+
+// Two computers cloned from one disk image bear one name: a test running on one is never
+// offered, set aside or removed on the other, nor are its temporary files; once its run has
+// ended, the next start takes it up.
+void CheckpointFileTest::aRunningTestIsLeftAlone() {
+    QFETCH(QString, machine);
+    QFETCH(bool, damaged);
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    const QString folder = rig.folder.path();
+    auto running = std::make_unique<ProgramRun>(folder, u"ru"_s, RunOf(kComputer, machine));
+    QCOMPARE(running->file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+    const QString checkpointPath = running->Path();
+    const QString temporary =
+        CheckpointNames::TemporaryPrefix(QFileInfo(checkpointPath).fileName()) + u"7"_s;
+    QVERIFY(WriteFile(rig.folder.filePath(temporary), "termiko-checkpoint"));
+    if (damaged)
+        QVERIFY(WriteFile(checkpointPath, "termiko-checkpoint 3\nedition"));
+    const QStringList before = RunFiles(folder);
+
+    {
+        ProgramRun other(folder);
+        const CheckpointFile::Loaded loaded = other.file.Read();
+        QVERIFY(!loaded.checkpoint.has_value());
+        QVERIFY(loaded.problems.isEmpty());
+        QVERIFY(other.file.Remove());
+    }
+    QCOMPARE(RunFiles(folder), before);
+
+    running.reset();
+    ProgramRun next(folder);
+    const CheckpointFile::Loaded loaded = next.file.Read();
+    QCOMPARE(loaded.checkpoint.has_value(), !damaged);
+    QCOMPARE(loaded.problems.size(), damaged ? 1 : 0);
+    QVERIFY(!Exists(rig.folder.filePath(temporary)));
+}
+
+// Two computers of one name started after a power cut: only one of them offers the test.
+void CheckpointFileTest::aTestIsTakenUpByOneRunOnly() {
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    const QString folder = rig.folder.path();
+    { ProgramRun(folder).file.Write(CheckpointOf(rig)); }
+
+    ProgramRun first(folder);
+    QVERIFY(first.file.Read().checkpoint.has_value());
+    ProgramRun second(folder, u"ru"_s, RunOf(kComputer, u"another-machine"_s));
+    QVERIFY(!second.file.Read().checkpoint.has_value());
+
+    // Carried on, the test is the first run's own: the checkpoint it took up goes.
+    rig.AnswerRight();
+    QCOMPARE(first.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+    const QString own = QFileInfo(first.Path()).fileName();
+    QCOMPARE(RunFiles(folder),
+             QStringList({own, CheckpointNames::LockName(own)}));
+}
+
+void CheckpointFileTest::aLockGoesWithItsProcess_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("the process ends") << false;
+    QTest::newRow("the process is killed") << true;
+}
+
+// The system lets a lock go however its process ends: another run sees it held till then, and
+// free from then on, without anybody removing anything.
+void CheckpointFileTest::aLockGoesWithItsProcess() {
+    QFETCH(bool, killed);
+    QTemporaryDir folder;
+    const OpenedFolder opened(folder.path());
+    const QString name = CheckpointNames::LockName(EndedRunsCheckpoint());
+    QCOMPARE(opened.LockStateOf(name), OpenedFolder::LockState::Missing);
+    QProcess holder;
+    holder.start(QStringLiteral(LOCK_HOLDER), {folder.path(), name});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    QCOMPARE(opened.LockStateOf(name), OpenedFolder::LockState::Held);
+    QCOMPARE(opened.TakeLock(name).taken, OpenedFolder::LockTaken::HeldElsewhere);
+
+    if (killed)
+        holder.kill();
+    else
+        holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+    QCOMPARE(opened.LockStateOf(name), OpenedFolder::LockState::Free);
+    const OpenedFolder::TakenLock taken = opened.TakeLock(name);
+    QCOMPARE(taken.taken, OpenedFolder::LockTaken::Taken);
+    QVERIFY(!taken.made);
+    // Held by this process now, which the look from here tells too.
+    QCOMPARE(opened.LockStateOf(name), OpenedFolder::LockState::Held);
 }
 
 void CheckpointFileTest::whatCannotBeContinuedIsSetAside_data() {
@@ -187,8 +336,9 @@ void CheckpointFileTest::whatCannotBeContinuedIsSetAside() {
     EngineRig rig;
     Play(rig, u"r"_s);
     TestCheckpoint checkpoint = CheckpointOf(rig);
-    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
-    const QString path = file.PathIn(CheckpointFile::Place::WorkingFolder);
+    ProgramRun next(rig.folder.path());
+    const QString name = EndedRunsCheckpoint();
+    const QString path = rig.folder.filePath(name);
     const QByteArray good = TestCheckpointCodec::Encode(checkpoint);
     QTemporaryDir outside;
 
@@ -234,7 +384,7 @@ void CheckpointFileTest::whatCannotBeContinuedIsSetAside() {
             QVERIFY(QFile::resize(path, qint64(1) << 30));
     }
 
-    const CheckpointFile::Loaded loaded = file.Read();
+    const CheckpointFile::Loaded loaded = next.file.Read();
     QVERIFY(!loaded.checkpoint.has_value());
     QCOMPARE(loaded.problems.size(), 1);
     const CheckpointFile::Problem& problem = loaded.problems.first();
@@ -245,7 +395,7 @@ void CheckpointFileTest::whatCannotBeContinuedIsSetAside() {
     QVERIFY(!Exists(path));
     QVERIFY(Exists(problem.setAsidePath));
     const QString setAsideName = QFileInfo(problem.setAsidePath).fileName();
-    QVERIFY2(setAsideName.startsWith(CheckpointFile::FileName(kComputer) + u'.' + tag),
+    QVERIFY2(setAsideName.startsWith(name + u'.' + tag),
              qPrintable(setAsideName));
     QVERIFY(IsCheckpointFileName(setAsideName));
     QVERIFY(problem.Text().contains(problem.setAsidePath));
@@ -255,9 +405,12 @@ void CheckpointFileTest::whatCannotBeContinuedIsSetAside() {
         QCOMPARE(FileBytes(outside.filePath(u"checkpoint"_s)), good);
 
     // The next look finds nothing, and a new checkpoint is written and read as usual.
-    QVERIFY(file.Read().problems.isEmpty());
-    QVERIFY(file.Write(CheckpointOf(rig)).has_value());
-    QVERIFY(file.Read().checkpoint.has_value());
+    QVERIFY(ProgramRun(rig.folder.path()).file.Read().problems.isEmpty());
+    {
+        ProgramRun writer(rig.folder.path());
+        QVERIFY(writer.file.Write(CheckpointOf(rig)).has_value());
+    }
+    QVERIFY(ProgramRun(rig.folder.path()).file.Read().checkpoint.has_value());
     QVERIFY(Exists(problem.setAsidePath));
 }
 
@@ -276,8 +429,8 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     QString work = rig.folder.path();
     if (obstacle == u"gone"_s)
         work = rig.folder.filePath(u"gone"_s);
-    CheckpointFile file(work, kComputer, u"ru"_s);
-    const QString workPath = file.PathIn(CheckpointFile::Place::WorkingFolder);
+    ProgramRun run(work);
+    const QString workPath = run.Path();
     if (obstacle == u"protected"_s) {
         QVERIFY(QFile::setPermissions(work, QFile::ReadOwner | QFile::ExeOwner));
         if (WritableWithoutPrivileges(work)) {
@@ -289,25 +442,93 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
         QVERIFY(QDir().mkdir(workPath));
     }
 
-    QCOMPARE(WriteUnprivileged(file, checkpoint), CheckpointFile::Place::DataFolder);
-    QVERIFY(Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
+    QCOMPARE(WriteUnprivileged(run.file, checkpoint), CheckpointFile::Place::DataFolder);
+    QVERIFY(Exists(run.Path(CheckpointFile::Place::DataFolder)));
     QCOMPARE(Leftovers(rig.folder.path()), QStringList());
-    CheckpointFile::Loaded loaded = file.Read();
-    QVERIFY(loaded.checkpoint.has_value());
-    QVERIFY(*loaded.checkpoint == checkpoint);
-    QCOMPARE(loaded.place, CheckpointFile::Place::DataFolder);
-    // The folder under the checkpoint's name is nothing to continue: it is set aside.
-    QCOMPARE(loaded.problems.size(), obstacle == u"folder"_s ? 1 : 0);
+    {
+        // The process that wrote it has ended; the next start in that folder takes it up.
+        ProgramRun next(work);
+        CheckpointFile::Loaded loaded = next.file.Read();
+        QVERIFY(loaded.checkpoint.has_value());
+        QVERIFY(*loaded.checkpoint == run.Owned(checkpoint, work));
+        QCOMPARE(loaded.place, CheckpointFile::Place::DataFolder);
+        // The folder under the checkpoint's name is nothing to continue: it is set aside.
+        QCOMPARE(loaded.problems.size(), obstacle == u"folder"_s ? 1 : 0);
+    }
 
     // Once the working folder takes it again, the copy in the data folder goes.
     QFile::setPermissions(rig.folder.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (obstacle != u"gone"_s) {
-        QCOMPARE(file.Write(checkpoint), CheckpointFile::Place::WorkingFolder);
-        QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
+        QCOMPARE(run.file.Write(checkpoint), CheckpointFile::Place::WorkingFolder);
+        QVERIFY(!Exists(run.Path(CheckpointFile::Place::DataFolder)));
     }
-    QVERIFY(file.Remove());
-    QVERIFY(!file.Read().checkpoint.has_value());
+    QVERIFY(run.file.Remove());
+    QVERIFY(!ProgramRun(work).file.Read().checkpoint.has_value());
+}
+
+// A test the working folder refused is kept in the user's own data folder, which every working
+// folder shares: it is offered when the program starts in its own working folder, never in
+// another, and its results go there.
+void CheckpointFileTest::aCheckpointInTheDataFolderBelongsToItsWorkingFolder() {
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    QTemporaryDir otherClassroom;
+    const TestCheckpoint checkpoint = CheckpointOf(rig);
+    TestCheckpoint stopped = checkpoint;
+    stopped.workingFolder = QDir::cleanPath(otherClassroom.path());
+    QVERIFY(QDir().mkpath(dataFolder_));
+    const QString name = EndedRunsCheckpoint();
+    QVERIFY(WriteFile(QDir(dataFolder_).filePath(name), TestCheckpointCodec::Encode(stopped)));
+    QVERIFY(WriteFile(QDir(dataFolder_).filePath(CheckpointNames::LockName(name)), ""));
+
+    QVERIFY(!ProgramRun(rig.folder.path()).file.Read().checkpoint.has_value());
+    QVERIFY(Exists(QDir(dataFolder_).filePath(name)));
+    ProgramRun there(otherClassroom.path());
+    const CheckpointFile::Loaded loaded = there.file.Read();
+    QVERIFY(loaded.checkpoint.has_value());
+    QCOMPARE(loaded.place, CheckpointFile::Place::DataFolder);
+}
+
+void CheckpointFileTest::aFolderMovedAwayKeepsItsCheckpoint_data() {
+    QTest::addColumn<QString>("replacement"); // what is put under the old path
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("another folder") << u"folder"_s;
+    QTest::newRow("a link to another folder") << u"link"_s;
+}
+
+// A teacher tidying the share renames the folder during a test, and may put something under the
+// old name: the checkpoint is rewritten and finally removed in the folder the test started in.
+void CheckpointFileTest::aFolderMovedAwayKeepsItsCheckpoint() {
+    QFETCH(QString, replacement);
+    if (replacement == u"link"_s && !TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    QTemporaryDir share;
+    const QString lesson = share.filePath(u"lesson"_s);
+    const QString moved = share.filePath(u"lesson-8a"_s);
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir().mkpath(lesson));
+    ProgramRun run(lesson);
+    QCOMPARE(run.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+    const QString name = QFileInfo(run.Path()).fileName();
+
+    QVERIFY(QDir().rename(lesson, moved));
+    if (replacement == u"folder"_s)
+        QVERIFY(QDir().mkpath(lesson));
+    else if (replacement == u"link"_s)
+        QVERIFY(TestFileSystem::MakeSymbolicLink(elsewhere.path(), lesson));
+    rig.AnswerRight();
+    QCOMPARE(run.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+    QVERIFY(Exists(QDir(moved).filePath(name)));
+    QCOMPARE(Names(elsewhere.path()), QStringList());
+    if (replacement == u"folder"_s)
+        QCOMPARE(Names(lesson), QStringList());
+
+    QVERIFY(run.file.Remove());
+    QVERIFY(!Exists(QDir(moved).filePath(name)));
+    QVERIFY(!Exists(run.Path(CheckpointFile::Place::DataFolder)));
 }
 
 // A folder whose path leads through a file (a home that is not a folder, as a broken profile
@@ -316,39 +537,37 @@ void CheckpointFileTest::aFolderThatIsAFileHoldsNothing() {
     EngineRig rig;
     const QString notAFolder = rig.folder.filePath(u"not-a-folder"_s);
     QVERIFY(WriteFile(notAFolder, "x"));
-    CheckpointFile file(notAFolder + u"/Termiko"_s, kComputer, u"ru"_s);
-    const CheckpointFile::Loaded loaded = file.Read();
+    const CheckpointFile::Loaded loaded = ProgramRun(notAFolder + u"/Termiko"_s).file.Read();
     QVERIFY(!loaded.checkpoint.has_value());
     QCOMPARE(loaded.problems.size(), 0);
 }
 
 // A power cut after the temporary file was made and before the rename: the next start finds the
-// previous checkpoint and removes the dead writer's temporary file, never a running one's.
+// previous checkpoint and removes the ended run's temporary file, never a running one's.
 void CheckpointFileTest::aWriteInterruptedBeforeItsRenameIsCleanedUp() {
     EngineRig rig;
     Play(rig, u"r"_s);
-    const TestCheckpoint previous = CheckpointOf(rig);
-    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
-    QCOMPARE(file.Write(previous), CheckpointFile::Place::WorkingFolder);
-    const qint64 gone = EndedProcessId();
-    QVERIFY(gone > 0);
-    QProcess runningProcess;
-    runningProcess.start(QStringLiteral(WAITING_PROCESS), {});
-    QVERIFY(runningProcess.waitForStarted(30000));
-    const QString name = CheckpointFile::FileName(kComputer);
-    const QString dead = rig.folder.filePath(name + u".writing-%1-1"_s.arg(gone));
-    const QString running =
-        rig.folder.filePath(name + u".writing-%1-1"_s.arg(runningProcess.processId()));
-    QVERIFY(WriteFile(dead, "termiko-checkpoint 1\nedition ru\n"));
-    QVERIFY(WriteFile(running, "termiko-checkpoint 1\n"));
+    const QString folder = rig.folder.path();
+    QString dead;
+    TestCheckpoint previous;
+    {
+        ProgramRun ended(folder);
+        QCOMPARE(ended.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+        previous = ended.Owned(CheckpointOf(rig), folder);
+        dead = ended.Path() + u".writing-9"_s;
+        QVERIFY(WriteFile(dead, "termiko-checkpoint 3\nedition ru\n"));
+    }
+    ProgramRun running(folder);
+    QVERIFY(running.file.Write(CheckpointOf(rig)).has_value());
+    const QString alive = running.Path() + u".writing-9"_s;
+    QVERIFY(WriteFile(alive, "termiko-checkpoint 3\n"));
 
-    const CheckpointFile::Loaded loaded = file.Read();
+    ProgramRun next(folder);
+    const CheckpointFile::Loaded loaded = next.file.Read();
     QVERIFY(loaded.checkpoint.has_value());
     QVERIFY(*loaded.checkpoint == previous);
     QVERIFY(!Exists(dead));
-    QVERIFY(Exists(running));
-    runningProcess.closeWriteChannel();
-    QVERIFY(runningProcess.waitForFinished(30000));
+    QVERIFY(Exists(alive));
 }
 
 void CheckpointFileTest::theLaterOfTwoPlacesIsContinued_data() {
@@ -363,26 +582,32 @@ void CheckpointFileTest::theLaterOfTwoPlacesIsContinued() {
     QFETCH(int, dataFolderLaterBy);
     EngineRig rig;
     Play(rig, u"r"_s);
-    const TestCheckpoint inWork = CheckpointOf(rig);
+    const QString folder = rig.folder.path();
+    TestCheckpoint inWork = CheckpointOf(rig);
+    inWork.workingFolder = QDir::cleanPath(folder);
     rig.AnswerRight();
     TestCheckpoint inData = CheckpointOf(rig);
+    inData.workingFolder = inWork.workingFolder;
     inData.written = inData.written.addSecs(dataFolderLaterBy);
-    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
     QVERIFY(QDir().mkpath(dataFolder_));
-    QVERIFY(WriteFile(file.PathIn(CheckpointFile::Place::WorkingFolder),
-                      TestCheckpointCodec::Encode(inWork)));
-    QVERIFY(WriteFile(file.PathIn(CheckpointFile::Place::DataFolder),
-                      TestCheckpointCodec::Encode(inData)));
+    // One run that ended with a copy in each place, its locks let go.
+    const QString name = EndedRunsCheckpoint();
+    for (const QString& place : {folder, dataFolder_}) {
+        QVERIFY(WriteFile(QDir(place).filePath(name),
+                          TestCheckpointCodec::Encode(place == folder ? inWork : inData)));
+        QVERIFY(WriteFile(QDir(place).filePath(CheckpointNames::LockName(name)), ""));
+    }
 
-    const CheckpointFile::Loaded loaded = file.Read();
+    ProgramRun next(folder);
+    const CheckpointFile::Loaded loaded = next.file.Read();
     QVERIFY(loaded.checkpoint.has_value());
     const bool dataFolderWins = dataFolderLaterBy >= 0;
     QVERIFY(*loaded.checkpoint == (dataFolderWins ? inData : inWork));
     QCOMPARE(loaded.place, dataFolderWins ? CheckpointFile::Place::DataFolder
                                           : CheckpointFile::Place::WorkingFolder);
-    QVERIFY(file.Remove());
-    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::WorkingFolder)));
-    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
+    QVERIFY(next.file.Remove());
+    const QString winner = QDir(dataFolderWins ? dataFolder_ : folder).filePath(name);
+    QVERIFY(!Exists(winner));
 }
 
 QTEST_GUILESS_MAIN(CheckpointFileTest)

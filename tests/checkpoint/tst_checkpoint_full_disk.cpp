@@ -97,18 +97,29 @@ void CheckpointFullDiskTest::aWriteCutOffByAFullDiskLeavesThePreviousOne() {
     const rlim_t limit =
         room >= 0 ? rlim_t(room) : rlim_t(TestCheckpointCodec::Encode(next).size() - 1);
 
-    CheckpointFile file(rig.folder.path(), kComputer, u"ru"_s);
-    QCOMPARE(file.Write(previous), CheckpointFile::Place::WorkingFolder);
-    const QByteArray before = FileBytes(file.PathIn(CheckpointFile::Place::WorkingFolder));
-    QVERIFY(WriteRefusedUnderSizeLimit(file, next, limit));
+    const auto folder = std::make_shared<const OpenedFolder>(rig.folder.path());
+    const auto runOf = [] {
+        CheckpointOwner owner = CheckpointFile::NewRunOfThisComputer();
+        owner.computer = kComputer;
+        return owner;
+    };
+    TestCheckpoint expected = previous;
+    {
+        CheckpointFile file(folder, runOf(), u"ru"_s);
+        QCOMPARE(file.Write(previous), CheckpointFile::Place::WorkingFolder);
+        const QByteArray before = FileBytes(file.PathIn(CheckpointFile::Place::WorkingFolder));
+        QVERIFY(WriteRefusedUnderSizeLimit(file, next, limit));
 
-    QCOMPARE(FileBytes(file.PathIn(CheckpointFile::Place::WorkingFolder)), before);
-    QCOMPARE(Leftovers(rig.folder.path()), QStringList());
-    QCOMPARE(Leftovers(dataFolder_), QStringList());
-    QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
-    const CheckpointFile::Loaded loaded = file.Read();
+        QCOMPARE(FileBytes(file.PathIn(CheckpointFile::Place::WorkingFolder)), before);
+        QCOMPARE(Leftovers(rig.folder.path()), QStringList());
+        QCOMPARE(Leftovers(dataFolder_), QStringList());
+        QVERIFY(!Exists(file.PathIn(CheckpointFile::Place::DataFolder)));
+        expected.owner = file.Owner();
+        expected.workingFolder = QDir::cleanPath(rig.folder.path());
+    }
+    const CheckpointFile::Loaded loaded = CheckpointFile(folder, runOf(), u"ru"_s).Read();
     QVERIFY(loaded.checkpoint.has_value());
-    QVERIFY(*loaded.checkpoint == previous);
+    QVERIFY(*loaded.checkpoint == expected);
 }
 
 QTEST_GUILESS_MAIN(CheckpointFullDiskTest)

@@ -5,7 +5,7 @@
 // without a question. Killed at random moments again and again, the results file and
 // "Protokol" stay whole and every test in one is in the other.
 
-#include "CheckpointFile.h"
+#include "CheckpointIn.h"
 #include "Desktop.h"
 #include "EditionTexts.h"
 #include "ProtocolBlockCodec.h"
@@ -48,7 +48,7 @@ struct Classroom {
     QString ResultsPath() const { return File(ResultsFileName(Desktop::ComputerName())); }
     QString ProtocolPath() const { return File(QStringLiteral("Protokol")); }
     QString CheckpointPath() const {
-        return File(CheckpointFile::FileName(Desktop::ComputerName()));
+        return CheckpointIn(folder.path(), Desktop::ComputerName());
     }
 
     std::optional<TestCheckpoint> Checkpoint() const {

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+// What a run of the program adds to the results file name to name its checkpoint.
+inline const QString kRunSuffix =
+    QStringLiteral(".0123456789abcdef0123456789abcdef") + QString(CheckpointSuffix);
+
 struct FixtureCheckpoint {
     QString edition = QStringLiteral("ru");
     QString version = TestCheckpointCodec::ProgramVersion();
@@ -41,7 +45,7 @@ struct FixtureCheckpoint {
 
     // Where the program writes it for the computer: replaced whole, as the program replaces it.
     bool writeFor(const QString& folder, const QString& computer) const {
-        QSaveFile file(QDir(folder).filePath(ResultsFileName(computer) + CheckpointSuffix));
+        QSaveFile file(QDir(folder).filePath(ResultsFileName(computer) + kRunSuffix));
         return file.open(QIODevice::WriteOnly) && file.write(bytes()) >= 0 && file.commit();
     }
 };

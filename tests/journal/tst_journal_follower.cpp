@@ -132,7 +132,7 @@ void TestJournalFollower::followsTheTestsRunningNow() {
     QCOMPARE(told.last().first().secondsLeft, 320);
     QCOMPARE(told.last().first().taskNo, 3);
 
-    QVERIFY(QFile::remove(dir.filePath(u"PC2"_s + QString(CheckpointSuffix))));
+    QVERIFY(QFile::remove(dir.filePath(u"PC2"_s + kRunSuffix)));
     QTRY_COMPARE(told.size(), 4);
     QCOMPARE(told.last(), QList<RunningTest>{});
     // The results file growing is no news of the tests running.

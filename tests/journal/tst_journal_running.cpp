@@ -42,7 +42,7 @@ QStringList Listed(const QList<RunningTest>& tests) {
     return out;
 }
 
-const QString Suffix = QString(CheckpointSuffix);
+const QString Suffix = kRunSuffix;
 
 } // namespace
 

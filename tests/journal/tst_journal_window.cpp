@@ -1050,7 +1050,7 @@ void TestJournalWindow::showsTheTestsRunningNow() {
     checkpoint.timeLeft = 320;
     QVERIFY(checkpoint.writeFor(m_dir->path(), u"КАБ-2"_s));
     QTRY_VERIFY(running->text().contains(u"5:20"_s));
-    QVERIFY(QFile::remove(m_dir->filePath(u"КАБ-2"_s + QString(CheckpointSuffix))));
+    QVERIFY(QFile::remove(m_dir->filePath(u"КАБ-2"_s + kRunSuffix)));
     QTRY_VERIFY(!running->isVisible());
     // The results stay as they were.
     QCOMPARE(w.model().rowCount(), 3);

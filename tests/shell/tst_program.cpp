@@ -5,6 +5,7 @@
 // whichever control has the keyboard.
 
 #include "CheckpointFile.h"
+#include "CheckpointIn.h"
 #include "EditionTexts.h"
 #include "ModalAnswerer.h"
 #include "NamesList.h"
@@ -105,7 +106,7 @@ private:
 };
 
 QString CheckpointPath(const QString& folder) {
-    return QDir(folder).filePath(CheckpointFile::FileName(ThisComputer::Name()));
+    return CheckpointIn(folder, ThisComputer::Name());
 }
 
 } // namespace
@@ -368,10 +369,15 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
 // lesson goes on as usual.
 void ProgramTest::shouldSetAsideWhatCannotGoOn() {
     ClassroomFolder folder;
-    QFile damaged(CheckpointPath(folder.Path()));
+    // Left by a run that has ended: its lock file stands, and nobody holds the lock.
+    const QString name = CheckpointNames::CheckpointName(ThisComputer::Name(), CheckpointNames::NewRun());
+    QFile damaged(QDir(folder.Path()).filePath(name));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("termiko-checkpoint 2\nedition ru\n");
     damaged.close();
+    QFile lock(QDir(folder.Path()).filePath(CheckpointNames::LockName(name)));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
 
     ModalAnswerer answerer;
     Started again(folder.Path());
@@ -380,8 +386,7 @@ void ProgramTest::shouldSetAsideWhatCannotGoOn() {
         QStringLiteral("Сохранённый незаконченный тест нельзя продолжить")));
     QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
     QCOMPARE(QDir(folder.Path())
-                 .entryList({CheckpointFile::FileName(ThisComputer::Name()) + QLatin1Char('*')},
-                            QDir::Files)
+                 .entryList({name + QLatin1Char('*')}, QDir::Files)
                  .size(),
              1);
     QVERIFY(answerer.texts.first().contains(
