@@ -3,6 +3,7 @@
 # end-to-end test plays pupils on Xvfb and on a headless sway (wtype for keys, grim and
 # ImageMagick's import for pictures of the screen); the screen reader test reads the program
 # over the AT-SPI bus with pyatspi. The journal's tests read its spreadsheets back with unzip.
+# The crash-consistency test records the program's file calls with strace.
 # The run path test reads every program's dynamic section with binutils' readelf.
 set -euo pipefail
 
@@ -15,7 +16,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig
           lintian appstream help2man
           qt6-wayland sway wtype grim imagemagick
           dbus at-spi2-core python3-pyatspi qt6-translations-l10n
-          libxlsxwriter-dev pkg-config unzip valgrind)
+          libxlsxwriter-dev pkg-config unzip valgrind strace)
 
 missing=()
 for p in "${packages[@]}"; do
