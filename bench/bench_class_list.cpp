@@ -9,10 +9,10 @@
 
 #include "EditionTexts.h"
 #include "NamesList.h"
+#include "OpenedFolder.h"
 #include "kto_u.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
@@ -89,9 +89,8 @@ int OneList(const QString& kind) {
     const qsizetype fileSize = bytes.size();
     bytes.clear();
     bytes.squeeze();
-    QDir::setCurrent(folder.path());
-
-    Tkto kto(QRect(0, 0, 1024, 768), RussianTexts());
+    Tkto kto(QRect(0, 0, 1024, 768), RussianTexts(),
+             std::make_shared<const OpenedFolder>(folder.path()));
     if (!Open(kto))
         return 1;
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
@@ -140,9 +139,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write the class lists\n");
         return 1;
     }
-    QDir::setCurrent(folder.path());
-
-    Tkto kto(QRect(0, 0, 1024, 768), RussianTexts());
+    Tkto kto(QRect(0, 0, 1024, 768), RussianTexts(),
+             std::make_shared<const OpenedFolder>(folder.path()));
     if (!Open(kto))
         return 1;
     auto* files = kto.findChild<QListWidget*>(QStringLiteral("FileListBox1"));

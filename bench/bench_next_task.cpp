@@ -14,6 +14,7 @@
 
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "PaintWatch.h"
 #include "PostedCheckpointWriter.h"
 #include "RandomGenerator.h"
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
     random.Seed(seed);
     QStringList protocol;
     TTest test(RussianTexts(), QGuiApplication::primaryScreen()->geometry(), state, random,
-               protocol, environment);
+               protocol, std::make_shared<const OpenedFolder>(folder.path()), environment);
     // The countdown would repaint the status strip in the middle of a measurement.
     test.Timer1->stop();
     PaintWatch watch(&test, test.Label10);

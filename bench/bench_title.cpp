@@ -14,11 +14,13 @@
 #include "BenchMeasure.h"
 #include "EditionTexts.h"
 #include "FontConfigurationWarmUp.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TermikoProgram.h"
 #include "Title_u.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
@@ -111,7 +113,8 @@ int main(int argc, char* argv[]) {
             QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size()));
         window->setWindowState(Qt::WindowFullScreen);
     } else {
-        auto form = std::make_unique<TForm0>(RussianTexts(), random);
+        auto form =
+            std::make_unique<TForm0>(RussianTexts(), random, OpenedFolder(QDir::currentPath()));
         title = form.get();
         window = std::move(form);
     }

@@ -8,6 +8,7 @@
 // It prints "name: value" lines; a figure, never pass or fail.
 
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TitleAnimationFloor.h"
 #include "TitleFrameStrip.h"
@@ -15,6 +16,7 @@
 #include "Title_u.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,7 +57,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     RandomGenerator titleRandom;
-    TForm0 title(RussianTexts(), titleRandom);
+    TForm0 title(RussianTexts(), titleRandom, OpenedFolder(QDir::currentPath()));
     title.Timer2->stop();
     titleRandom.Seed(seed); // the screen seeded it from the clock
     QImage scratch(title.size(), QImage::Format_RGB32);

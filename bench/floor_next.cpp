@@ -23,12 +23,12 @@
 #include "GeneratedTasks.h"
 #include "GraphPictures.h"
 #include "Illustration.h"
+#include "OpenedFolder.h"
 #include "PaintWatch.h"
 #include "TestLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,13 +55,13 @@ int PictureKey(const TestState& s) {
 QHash<int, QPixmap> DrawIllustrations(const std::vector<TestState>& tasks, const TestLayout& l,
                                       const QString& pictures) {
     QHash<int, QPixmap> drawn;
+    const OpenedFolder folder(pictures);
     for (const TestState& s : tasks) {
         const int key = PictureKey(s);
         if (drawn.contains(key))
             continue;
         Illustration illustration(l.Image2.size(), l.graphPicture);
-        illustration.LoadDefaultPicture(
-            QDir(pictures).filePath(QStringLiteral("%1.Bmp").arg(s.PictureNo)));
+        illustration.LoadDefaultPicture(folder, QStringLiteral("%1.Bmp").arg(s.PictureNo));
         if (s.GraphShown != 0)
             illustration.ShowGraph(GraphPicture(s.GraphShown, RussianTexts()));
         drawn.insert(key, QPixmap::fromImage(illustration.canvas()));

@@ -16,6 +16,7 @@
 #include "EditionTexts.h"
 #include "FirstPaintClock.h"
 #include "FolderPicture.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "ScreenFonts.h"
 #include "TitleAnimation.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,7 +56,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         if (!allPixels)
             return;
-        const QImage tile = LoadFolderPicture(QStringLiteral("bor6.bmp"));
+        // The folder it is started in, as the program takes it.
+        const QImage tile =
+            LoadFolderPicture(OpenedFolder(QDir::currentPath()), QStringLiteral("bor6.bmp"));
         if (!tile.isNull())
             picture_ = QPixmap::fromImage(tile);
         random_.SeedFromClock();

@@ -14,7 +14,7 @@
 
 EngineEnvironment EngineEnvironment::System() {
     return {[] { return QDateTime::currentDateTime(); }, [] { return ThisComputer::Name(); },
-            QStringLiteral("."), nullptr};
+            QString(), nullptr};
 }
 
 TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
@@ -24,10 +24,6 @@ TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionT
       protocol_(protocol), environment_(std::move(environment)) {
     if (!environment_.files)
         environment_.files = std::make_shared<DataFileWriter>(environment_.workingFolder);
-}
-
-QString TestEngine::DataFilePath(const QString& fileName) const {
-    return QDir(environment_.workingFolder).filePath(fileName);
 }
 
 void TestEngine::StartTest(const QString& pupilLabelCaption) {

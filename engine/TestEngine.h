@@ -30,6 +30,8 @@ struct EngineEnvironment {
     std::shared_ptr<DataFileWriter> files = nullptr;
     std::function<void(const TestCheckpoint&)> keepCheckpoint = nullptr;
 
+    // The computer's clock and name, and no working folder: whoever runs tests in one hands the
+    // engine the writer of that folder, opened once at the start.
     static EngineEnvironment System();
 };
 
@@ -63,8 +65,6 @@ public:
     void EndStopped(const TestCheckpoint& checkpoint);
 
     bool IsRunning() const { return state_.TestStarted && state_.Finished == 0; }
-    // Path of a data file in the working folder.
-    QString DataFilePath(const QString& fileName) const;
 
 private:
     // Adds the points of the answer to Score; false when a number could not be converted.

@@ -73,10 +73,14 @@ int main(int argc, char* argv[]) {
         QStringLiteral("[FOLDER]"));
     parser.process(*app);
 
-    QString folder = parser.positionalArguments().value(0);
+    // The folder is made absolute once, here: nothing later goes by the process's current
+    // folder, which a file dialog or a library may change.
+    const QString given = parser.positionalArguments().value(0);
+    const QString startedIn = QDir::currentPath();
+    QString folder = given.isEmpty() ? QString() : QDir(startedIn).absoluteFilePath(given);
     if (parser.isSet(csv)) {
         if (folder.isEmpty())
-            folder = QStringLiteral(".");
+            folder = startedIn;
         KeepStandardStreamsBinary();
         QFile out, err;
         if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly))
@@ -86,7 +90,7 @@ int main(int argc, char* argv[]) {
 
     if (parser.isSet(xlsx)) {
         if (folder.isEmpty())
-            folder = QStringLiteral(".");
+            folder = startedIn;
         QFile err;
         if (!err.open(stderr, QIODevice::WriteOnly))
             return XlsxCommand::FolderUnreadable;
@@ -103,7 +107,7 @@ int main(int argc, char* argv[]) {
         if (folder.isEmpty())
             return 0;
     }
-    JournalWindow window(QDir(folder).absolutePath());
+    JournalWindow window(QDir(startedIn).absoluteFilePath(folder));
     window.show();
     const int status = app->exec();
     StartFolder::Remember(settings, window.folder());

@@ -2,13 +2,17 @@
 
 #include "ClassList.h"
 #include "NameText.h"
+#include "OpenedFolder.h"
 
 namespace ClassRosters {
 
+// The journal follows the folder under its path: each look opens what stands there now, and
+// lists and reads it through that one handle.
 QList<ClassRoster> read(const QString& folder) {
+    const OpenedFolder opened(folder);
     QList<ClassRoster> rosters;
-    for (const ClassList::ListedFile& file : ClassList::ListedFiles(folder)) {
-        const ClassList::Contents contents = ClassList::Read(folder, file.stored);
+    for (const ClassList::ListedFile& file : ClassList::ListedFiles(opened)) {
+        const ClassList::Contents contents = ClassList::Read(opened, file.stored);
         if (contents.status != ClassList::ReadStatus::Read)
             continue;
         ClassRoster roster;

@@ -1,5 +1,6 @@
 #include "FolderPicture.h"
 
+#include "FolderEntries.h"
 #include "RegularFile.h"
 
 #include <QDataStream>
@@ -28,9 +29,9 @@ Header ReadHeader(QFile& file) {
 
 } // namespace
 
-QImage LoadFolderPicture(const QString& path) {
+QImage LoadFolderPicture(const OpenedFolder& folder, const QString& fileName) {
     QFile file;
-    if (!RegularFile::OpenForReading(path, file) || file.size() > kSizeCap)
+    if (!RegularFile::OpenForReading(folder, StoredName(fileName), file) || file.size() > kSizeCap)
         return {};
     const Header header = ReadHeader(file);
     if (header == Header::CutShortBitmap)

@@ -2,11 +2,11 @@
 
 #include "FolderEntries.h"
 #include "NameText.h"
+#include "OpenedFolder.h"
 #include "RegularFile.h"
 #include "Windows1251.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -86,9 +86,9 @@ bool IsClassListName(const QByteArray& stored) {
 
 // The folder read by its stored names: Qt's listing decodes every name first, and a name that
 // is no text in this system's encoding comes back as something that opens nothing.
-QList<ListedFile> Unsorted(const QString& folder) {
+QList<ListedFile> Unsorted(const OpenedFolder& folder) {
     QList<ListedFile> files;
-    for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
+    for (const FolderEntry& entry : folder.List().value_or(QList<FolderEntry>())) {
         if (IsClassListName(entry.storedName) && RegularFile::IsOffered(folder, entry.storedName))
             files.append({ShownName(entry.storedName), entry.storedName});
     }
@@ -97,7 +97,7 @@ QList<ListedFile> Unsorted(const QString& folder) {
 
 } // namespace
 
-QList<ListedFile> ListedFiles(const QString& folder) {
+QList<ListedFile> ListedFiles(const OpenedFolder& folder) {
     QList<ListedFile> files = Unsorted(folder);
     std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
         const int folded = a.shown.compare(b.shown, Qt::CaseInsensitive);
@@ -108,21 +108,14 @@ QList<ListedFile> ListedFiles(const QString& folder) {
     return files;
 }
 
-QStringList ListFiles(const QString& folder) {
+QStringList ListFiles(const OpenedFolder& folder) {
     QStringList names;
     for (const ListedFile& file : ListedFiles(folder))
         names << file.shown;
     return names;
 }
 
-Contents Read(const QString& path) {
-    QFile file;
-    if (!RegularFile::OpenForReading(path, file))
-        return {};
-    return Read(file);
-}
-
-Contents Read(const QString& folder, const QByteArray& storedName) {
+Contents Read(const OpenedFolder& folder, const QByteArray& storedName) {
     QFile file;
     if (!RegularFile::OpenForReading(folder, storedName, file))
         return {};

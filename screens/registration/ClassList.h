@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class OpenedFolder;
 class QIODevice;
 
 namespace ClassList {
@@ -33,7 +34,7 @@ struct Contents {
 // The class list files of a folder: names only, ordinary and read-only files (or links to one
 // inside the folder), no hidden files, no folders, FIFOs or devices, sorted without regard to
 // letter case (ties in case order, so the order is fixed).
-QStringList ListFiles(const QString& folder);
+QStringList ListFiles(const OpenedFolder& folder);
 
 // A class list file as the folder listing found it: its name as shown, and its name as the file
 // system stores it, which is what opens it. Lists copied from an old Windows archive arrive
@@ -43,12 +44,11 @@ struct ListedFile {
     QString shown;
     QByteArray stored;
 };
-QList<ListedFile> ListedFiles(const QString& folder);
+QList<ListedFile> ListedFiles(const OpenedFolder& folder);
 
 // Reads the lines of a class list file or an open device. A name that is not a regular file in
 // its folder counts as a file that cannot be opened; opening never waits.
-Contents Read(const QString& path);
-Contents Read(const QString& folder, const QByteArray& storedName);
+Contents Read(const OpenedFolder& folder, const QByteArray& storedName);
 Contents Read(QIODevice& device, qint64 sizeCap = kSizeCap);
 
 // The lines a file of these bytes holds. The bytes are Windows-1251, or UTF-8 when they start

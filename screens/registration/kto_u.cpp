@@ -14,7 +14,6 @@
 #include "Windows1251.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,9 +67,10 @@ QFont Font(const QString& family) {
 
 } // namespace
 
-Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* parent)
+Tkto::Tkto(const QRect& titleGeometry, const EditionTexts& texts,
+           std::shared_ptr<const OpenedFolder> folder, QWidget* parent)
     : QWidget(parent, ScreenWindow::Flags(parent)), texts_(texts.registration),
-      accessible_(texts.accessible) {
+      accessible_(texts.accessible), folder_(std::move(folder)) {
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("kto"));
     // The title screen is the main window; closing this screen only hides it.
@@ -235,12 +235,10 @@ void Tkto::closeEvent(QCloseEvent* event) {
 }
 
 void Tkto::ReadFolder() {
-    if (!folderRead_)
-        folder_ = QDir::currentPath();
     folderRead_ = true;
     const QSignalBlocker blocker(FileListBox1);
     FileListBox1->clear();
-    for (const ClassList::ListedFile& file : ClassList::ListedFiles(folder_)) {
+    for (const ClassList::ListedFile& file : ClassList::ListedFiles(*folder_)) {
         // The stored name opens the file; the shown one may not be its name in this system.
         auto* item = new QListWidgetItem(file.shown, FileListBox1);
         item->setData(Qt::UserRole, file.stored);
@@ -282,9 +280,8 @@ void Tkto::FileListBox1Click() {
     EmptyNamesList();
     FileListBox1->setAccessibleDescription(accessible_.fileListDescription);
     ListBox1->setEnabled(true);
-    const QString path = QDir(folder_).filePath(selected.first()->text());
     ClassList::Contents contents =
-        ClassList::Read(folder_, selected.first()->data(Qt::UserRole).toByteArray());
+        ClassList::Read(*folder_, selected.first()->data(Qt::UserRole).toByteArray());
     if (contents.status == ClassList::ReadStatus::CannotOpen)
         return;
     if (contents.status == ClassList::ReadStatus::TooLarge) {
@@ -293,7 +290,7 @@ void Tkto::FileListBox1Click() {
         return;
     }
     Label4->setEnabled(true);
-    ChosenFile = ClassList::FileText(path);
+    ChosenFile = ClassList::FileText(selected.first()->text());
     ClassList::Entries offered = ClassList::Offered(std::move(contents.lines));
     QString status = texts_.fileReadPrefix + ChosenFile;
     if (offered.tooLong > 0)

@@ -11,9 +11,12 @@
 // the event filter. Enter on a focused button presses the button.
 
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -28,8 +31,10 @@ class Tkto : public QWidget {
 
 public:
     // Created hidden, placed once from the title screen's geometry; laid over `title` inside it,
-    // or a window of its own without one.
-    Tkto(const QRect& titleGeometry, const EditionTexts& texts, QWidget* title = nullptr);
+    // or a window of its own without one. The class lists are those of the working folder as it
+    // was opened at the start, wherever its path leads later.
+    Tkto(const QRect& titleGeometry, const EditionTexts& texts,
+         std::shared_ptr<const OpenedFolder> folder, QWidget* title = nullptr);
 
 signals:
     // Next: the pupil entry, "Surname Name (8a)", goes to the test screen, which starts the test.
@@ -82,8 +87,7 @@ private:
     QPushButton* BitBtn2;
     QPushButton* BitBtn1;
 
-    QString folder_; // the working folder, taken when the screen is first shown, read at each
-                     // activation
+    const std::shared_ptr<const OpenedFolder> folder_; // listed again at each activation
     bool folderRead_ = false;
     QString ChosenFile;                        // "8a.kl, ", cut to the class name on Next
     QString NameLine;                          // the pupil entry handed on by Next

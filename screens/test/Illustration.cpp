@@ -24,9 +24,9 @@ QImage& Illustration::Canvas() {
     return canvas_;
 }
 
-void Illustration::LoadDefaultPicture(const QString& path) {
+void Illustration::LoadDefaultPicture(const OpenedFolder& folder, const QString& fileName) {
     drawn_ = Drawn::Other; // drawn over whatever was there
-    defaultPicture_ = LoadFolderPicture(path);
+    defaultPicture_ = LoadFolderPicture(folder, fileName);
     if (defaultPicture_.isNull()) {
         Canvas().fill(Qt::white);
         return;

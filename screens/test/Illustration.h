@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class OpenedFolder;
+
 // The canvas of the test screen's illustration: the default picture of the test and the graph
 // pictures of the tasks, drawn over one another the way the test asks for them.
 class Illustration {
@@ -17,10 +19,10 @@ public:
     // canvas, and until then the illustration is plain white.
     const QImage& canvas() const { return canvas_; }
 
-    // Loads the test's default picture and draws it at (5, 2). A missing or unreadable file,
-    // or anything in its place that is not a picture file, leaves a plain white illustration
-    // for the whole test.
-    void LoadDefaultPicture(const QString& path);
+    // Loads the test's default picture from the working folder and draws it at (5, 2). A
+    // missing or unreadable file, or anything in its place that is not a picture file, leaves a
+    // plain white illustration for the whole test.
+    void LoadDefaultPicture(const OpenedFolder& folder, const QString& fileName);
     // Whitens the picture area and draws the default picture again. Returns whether the canvas
     // changed: drawn the same way twice in a row, it is left as it is.
     bool Reset();

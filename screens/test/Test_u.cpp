@@ -183,10 +183,11 @@ bool IsEscape(const QKeyEvent* key) {
 } // namespace
 
 TTest::TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& state,
-             RandomGenerator& random, QStringList& protocol, EngineEnvironment environment,
+             RandomGenerator& random, QStringList& protocol,
+             std::shared_ptr<const OpenedFolder> folder, EngineEnvironment environment,
              QWidget* title)
     : QWidget(title, ScreenWindow::Flags(title)), texts_(texts), state_(state),
-      layout_(MakeLayout(texts, titleGeometry)),
+      layout_(MakeLayout(texts, titleGeometry)), folder_(std::move(folder)),
       illustration_(layout_.Image2.size(), layout_.graphPicture),
       generators_(TaskContext{state, random, texts, *this}),
       engine_(state, random, texts, *this, generators_, protocol, std::move(environment)) {
@@ -762,7 +763,7 @@ void TTest::BringToFront() {}
 void TTest::LoadDefaultPicture(const QString& fileName) {
     Image2->setAccessibleName(texts_.testScreen.illustrationHeading);
     Image2->setAccessibleDescription(QString());
-    illustration_.LoadDefaultPicture(engine_.DataFilePath(fileName));
+    illustration_.LoadDefaultPicture(*folder_, fileName);
     ShowIllustration();
 }
 

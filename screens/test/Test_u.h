@@ -9,6 +9,7 @@
 
 #include "EditionTexts.h"
 #include "Illustration.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TaskGeneratorSet.h"
 #include "TestEngine.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -42,9 +44,11 @@ class TTest : public QWidget, public TestScreen {
 public:
     // The screen takes its bounds from the title screen's geometry, laid over `title` inside it
     // (or a window of its own without one). The engine, owned by the screen, works on the given
-    // state, random generator and protocol list.
+    // state, random generator and protocol list. The default pictures come from the working
+    // folder as it was opened at the start.
     TTest(const EditionTexts& texts, const QRect& titleGeometry, TestState& state,
           RandomGenerator& random, QStringList& protocol,
+          std::shared_ptr<const OpenedFolder> folder,
           EngineEnvironment environment = EngineEnvironment::System(), QWidget* title = nullptr);
     ~TTest() override;
 
@@ -166,6 +170,7 @@ public:
 private:
     void WithBarPaintedLater(const std::function<void()>& change);
 
+    const std::shared_ptr<const OpenedFolder> folder_;
     Illustration illustration_;
     // The graph pictures never change within an edition: each kind is drawn once, on first use,
     // so a graph task shows as quickly as any other.

@@ -73,7 +73,8 @@ QFont TickerFont() {
 
 } // namespace
 
-TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* parent)
+TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, const OpenedFolder& folder,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), texts_(texts),
       animation_(
           random, texts.title.tickerText,
@@ -102,7 +103,7 @@ TForm0::TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* pare
     LayOut();
     NameForScreenReaders();
     random.SeedFromClock();
-    LoadBackgroundPicture();
+    LoadBackgroundPicture(folder);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -190,9 +191,9 @@ void TForm0::NameForScreenReaders() {
         SetAccessibleRole(line, QAccessible::Separator);
 }
 
-void TForm0::LoadBackgroundPicture() {
+void TForm0::LoadBackgroundPicture(const OpenedFolder& folder) {
     // Without a usable picture the background stays plain; the screen works all the same.
-    const QImage tile = LoadFolderPicture(QStringLiteral("bor6.bmp"));
+    const QImage tile = LoadFolderPicture(folder, QStringLiteral("bor6.bmp"));
     if (!tile.isNull())
         BackgroundPicture = QPixmap::fromImage(tile);
 }

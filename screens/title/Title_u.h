@@ -13,6 +13,7 @@
 #include <array>
 
 struct EditionTexts;
+class OpenedFolder;
 class RandomGenerator;
 class QFrame;
 class QLabel;
@@ -23,8 +24,10 @@ class TitleTickerBand;
 class TForm0 : public QWidget {
     Q_OBJECT
 public:
-    // Creating the screen seeds `random` from the clock: the program's only seeding.
-    TForm0(const EditionTexts& texts, RandomGenerator& random, QWidget* parent = nullptr);
+    // Creating the screen seeds `random` from the clock: the program's only seeding. The
+    // background picture comes from the working folder, read once, here.
+    TForm0(const EditionTexts& texts, RandomGenerator& random, const OpenedFolder& folder,
+           QWidget* parent = nullptr);
 
     // The animation tick, every 99 ms: the colour drifts and the line moves on by a character.
     void Timer2Timer();
@@ -56,7 +59,7 @@ protected:
 private:
     void LayOut();
     void NameForScreenReaders();
-    void LoadBackgroundPicture();
+    void LoadBackgroundPicture(const OpenedFolder& folder);
 
     const EditionTexts& texts_;
     TitleAnimation animation_;

@@ -7,6 +7,7 @@
 #include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "GraphPictures.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "ScreenStack.h"
 #include "Test_u.h"
@@ -46,6 +47,8 @@ QAccessibleInterface* Accessible(QObject* object) {
 // One screen of an edition as a pupil meets it, with what it needs kept alive beside it.
 struct AnyScreen {
     QTemporaryDir folder;
+    std::shared_ptr<const OpenedFolder> opened =
+        std::make_shared<const OpenedFolder>(folder.path());
     TestState state;
     RandomGenerator random;
     QStringList protocol;
@@ -56,16 +59,16 @@ struct AnyScreen {
     AnyScreen(const QString& kind, const EditionTexts& texts) {
         random.Seed(3);
         if (kind == QLatin1String("title")) {
-            screen = std::make_unique<TForm0>(texts, random);
+            screen = std::make_unique<TForm0>(texts, random, *opened);
             expectedName = texts.title.heading + QStringLiteral(". ") +
                            texts.testScreen.editionCaption[0] + QLatin1Char(' ') +
                            texts.testScreen.editionCaption[1];
         } else if (kind == QLatin1String("registration")) {
-            screen = std::make_unique<Tkto>(kTitle, texts);
+            screen = std::make_unique<Tkto>(kTitle, texts, opened);
             expectedName = texts.registration.heading;
         } else if (kind == QLatin1String("test")) {
             auto test = std::make_unique<TTest>(
-                texts, kTitle, state, random, protocol,
+                texts, kTitle, state, random, protocol, opened,
                 EngineEnvironment{[] { return QDateTime(QDate(2026, 12, 15), QTime(9, 0)); },
                                   [] { return QStringLiteral("PC"); }, folder.path()});
             test->Timer1->stop();

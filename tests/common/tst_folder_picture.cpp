@@ -4,6 +4,7 @@
 
 #include "FolderPicture.h"
 #include "HostileFolder.h"
+#include "OpenedFolder.h"
 #include "TestFileSystem.h"
 
 #include <QBuffer>
@@ -62,7 +63,7 @@ private slots:
         file.write(GoodPicture(format.constData()));
         file.close();
 
-        const QImage tile = LoadFolderPicture(path);
+        const QImage tile = LoadFolderPicture(OpenedFolder(dir.path()), QStringLiteral("bor6.bmp"));
         QCOMPARE(tile.size(), QSize(64, 48));
         QCOMPARE(tile.pixel(10, 0), qRgb(40, 0, 128));
         QCOMPARE(tile.pixel(0, 47), qRgb(0, 235, 128));
@@ -91,7 +92,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), bytes.size());
         }
-        QVERIFY(LoadFolderPicture(path).isNull());
+        QVERIFY(LoadFolderPicture(OpenedFolder(dir.path()), QStringLiteral("bor6.bmp")).isNull());
     }
 
     void shouldTreatSomethingElseAsMissing_data() {
@@ -112,7 +113,7 @@ private slots:
             QSKIP(HostileFolder::CannotMake(kind).constData());
         HostileFolder folder;
         QVERIFY(folder.Put(kind, name, GoodBitmap()));
-        QVERIFY(LoadFolderPicture(folder.FilePath(name)).isNull());
+        QVERIFY(LoadFolderPicture(OpenedFolder(folder.Path()), name).isNull());
     }
 
     void shouldReadALinkInsideTheFolder() {
@@ -125,7 +126,8 @@ private slots:
         file.close();
         QVERIFY(TestFileSystem::MakeSymbolicLink(file.fileName(),
                                                  dir.filePath(QStringLiteral("1.Bmp"))));
-        QCOMPARE(LoadFolderPicture(dir.filePath(QStringLiteral("1.Bmp"))).size(), QSize(64, 48));
+        QCOMPARE(LoadFolderPicture(OpenedFolder(dir.path()), QStringLiteral("1.Bmp")).size(),
+                 QSize(64, 48));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DataFileWriter.h"
 #include "EditionTexts.h"
 #include "GraphPictures.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TestState.h"
 #include "Test_u.h"
@@ -104,12 +105,13 @@ QString Describe(const QRect& r) {
 
 struct TestRig {
     TestRig(const EditionTexts& texts, QSize screen)
-        : screen(texts, QRect(QPoint(0, 0), screen), state, random, protocol,
+        : screen(texts, QRect(QPoint(0, 0), screen), state, random, protocol, folder,
                  {[] { return QDateTime(); }, [] { return QStringLiteral("PC"); }, dir.path()}) {}
     QTemporaryDir dir;
     TestState state;
     RandomGenerator random;
     QStringList protocol;
+    std::shared_ptr<const OpenedFolder> folder = std::make_shared<const OpenedFolder>(dir.path());
     TTest screen;
 };
 
@@ -119,6 +121,11 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private:
+    // A working folder without class lists or pictures: the texts fit whatever a folder holds.
+    QTemporaryDir workDir_;
+    std::shared_ptr<const OpenedFolder> workFolder_ =
+        std::make_shared<const OpenedFolder>(workDir_.path());
+
     // One row for every screen size, edition and text.
     static void Rows(const QStringList& texts) {
         QTest::addColumn<QSize>("screen");
@@ -166,7 +173,7 @@ private slots:
         QFETCH(QString, design);
         QFETCH(QString, face);
         RandomGenerator random;
-        TForm0 title(RussianTexts(), random); // the first screen maps the families
+        TForm0 title(RussianTexts(), random, *workFolder_); // the first screen maps the families
         QCOMPARE(QFontInfo(QFont(design)).family(), face);
     }
 
@@ -291,7 +298,7 @@ private slots:
         QFETCH(QString, edition);
         QFETCH(QString, text);
         TestRig rig(Edition(edition), screen);
-        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition));
+        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition), workFolder_);
         QAbstractButton* button = text.startsWith(QLatin1String("BitBtn"))
                                       ? kto.findChild<QAbstractButton*>(text)
                                       : rig.screen.findChild<QAbstractButton*>(text);
@@ -309,7 +316,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QString, edition);
         QFETCH(QString, text);
-        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition));
+        Tkto kto(QRect(QPoint(0, 0), screen), Edition(edition), workFolder_);
         auto* label = kto.findChild<QLabel*>(text);
         QVERIFY(label);
         const bool overList = text == QLatin1String("Label4"); // sized to its text
@@ -369,7 +376,7 @@ private slots:
         QFETCH(QString, edition);
         QFETCH(QString, text);
         RandomGenerator random;
-        TForm0 title(Edition(edition), random);
+        TForm0 title(Edition(edition), random, *workFolder_);
         const auto size = [](QLabel* l) { return TextSize(l, l->text()); };
         if (text == QLatin1String("heading") || text == QLatin1String("chapter")) {
             QLabel* label = text == QLatin1String("heading") ? title.Label1 : title.Label4;
@@ -404,7 +411,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QString, edition);
         RandomGenerator random;
-        TForm0 title(Edition(edition), random);
+        TForm0 title(Edition(edition), random, *workFolder_);
         const auto size = [](QLabel* l) { return TextSize(l, l->text()); };
         QFont chapterFont = title.Label4->font();
         const TitleLabelSizes sizes{size(title.Label2), size(title.Label3), size(title.Label5),

@@ -2,8 +2,10 @@
 // and the texts derived from a file name and a line.
 
 #include "ClassList.h"
+#include "FolderEntries.h"
 #include "HostileFolder.h"
 #include "NameText.h"
+#include "OpenedFolder.h"
 #include "TestFileSystem.h"
 
 #include <QBuffer>
@@ -19,6 +21,15 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The class lists of the folder, and one of them read, through the folder opened as the program
+// opens the working folder.
+QStringList ListsIn(const QString& folder) {
+    return ClassList::ListFiles(OpenedFolder(folder));
+}
+ClassList::Contents ReadList(const QString& folder, const QString& name) {
+    return ClassList::Read(OpenedFolder(folder), StoredName(name));
 }
 
 // Removes a file by its stored name when it goes: QTemporaryDir cannot remove a name that is no
@@ -171,7 +182,7 @@ void ClassListTest::aFileIsReadAsItsBytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("8a.kl"));
     WriteFile(path, QByteArray("Ann\r\n\xCF\xB8\xF2\xF0\r\n\x1A\r\n"));
-    const ClassList::Contents contents = ClassList::Read(path);
+    const ClassList::Contents contents = ReadList(dir.path(), QStringLiteral("8a.kl"));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
     QCOMPARE(contents.lines, (QStringList{"Ann", QStringLiteral("Пётр")}));
 }
@@ -202,7 +213,7 @@ void ClassListTest::aHundredThousandLinesAreAllRead() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.kl"));
     WriteFile(path, bytes);
-    const ClassList::Contents contents = ClassList::Read(path);
+    const ClassList::Contents contents = ReadList(dir.path(), QStringLiteral("big.kl"));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
     QCOMPARE(contents.lines.size(), 100000);
     QCOMPARE(contents.lines.first(), QStringLiteral("Name 1"));
@@ -222,11 +233,11 @@ void ClassListTest::aFileThatCannotBeOpenedGivesNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("8a.kl"));
     WriteFile(path, "Ann\r\n");
-    QCOMPARE(ClassList::ListFiles(dir.path()), QStringList{"8a.kl"});
+    QCOMPARE(ListsIn(dir.path()), QStringList{"8a.kl"});
     QVERIFY(QFile::remove(path));
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("8a.kl")));
-    const ClassList::Contents contents = ClassList::Read(path);
+    const ClassList::Contents contents = ReadList(dir.path(), QStringLiteral("8a.kl"));
     QCOMPARE(contents.status, ClassList::ReadStatus::CannotOpen);
     QVERIFY(contents.lines.isEmpty());
 }
@@ -358,7 +369,7 @@ void ClassListTest::onlyOrdinaryClassListFilesAreOffered() {
     // A file system that ignores letter case (Windows) took "a.kl" for "A.kl": one file.
     if (!QDir(dir.path()).entryList().contains(QStringLiteral("a.kl")))
         offered.removeOne(QStringLiteral("a.kl"));
-    QCOMPARE(ClassList::ListFiles(dir.path()), offered);
+    QCOMPARE(ListsIn(dir.path()), offered);
 }
 
 void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead_data() {
@@ -377,8 +388,8 @@ void ClassListTest::somethingElseUnderAClassListNameIsNeitherOfferedNorRead() {
     HostileFolder folder;
     WriteFile(folder.FilePath(QStringLiteral("8a.kl")), "Ann\r\n");
     QVERIFY(folder.Put(kind, QStringLiteral("x.kl"), "Mallory\r\n"));
-    QCOMPARE(ClassList::ListFiles(folder.Path()), QStringList{"8a.kl"});
-    const ClassList::Contents contents = ClassList::Read(folder.FilePath(QStringLiteral("x.kl")));
+    QCOMPARE(ListsIn(folder.Path()), QStringList{"8a.kl"});
+    const ClassList::Contents contents = ReadList(folder.Path(), QStringLiteral("x.kl"));
     QCOMPARE(contents.status, ClassList::ReadStatus::CannotOpen);
     QVERIFY(contents.lines.isEmpty());
 }
@@ -391,8 +402,8 @@ void ClassListTest::aLinkInsideTheFolderIsOfferedAndRead() {
     WriteFile(dir.filePath(QStringLiteral("8a.kl")), "Ann\r\nBob\r\n");
     QVERIFY(TestFileSystem::MakeSymbolicLink(dir.filePath(QStringLiteral("8a.kl")),
                                              dir.filePath(QStringLiteral("8b.kl"))));
-    QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
-    const ClassList::Contents contents = ClassList::Read(dir.filePath(QStringLiteral("8b.kl")));
+    QCOMPARE(ListsIn(dir.path()), (QStringList{"8a.kl", "8b.kl"}));
+    const ClassList::Contents contents = ReadList(dir.path(), QStringLiteral("8b.kl"));
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
     QCOMPARE(contents.lines, (QStringList{"Ann", "Bob"}));
 }
@@ -432,11 +443,12 @@ void ClassListTest::aFileNamedInAnotherEncodingIsListedReadablyAndRead() {
     } else {
         QVERIFY(TestFileSystem::WriteStoredName(dir.path(), storedName, names));
     }
-    QCOMPARE(ClassList::ListFiles(dir.path()), (QStringList{QStringLiteral("7a.kl"), shown}));
-    const QList<ClassList::ListedFile> listed = ClassList::ListedFiles(dir.path());
+    QCOMPARE(ListsIn(dir.path()), (QStringList{QStringLiteral("7a.kl"), shown}));
+    const OpenedFolder opened(dir.path());
+    const QList<ClassList::ListedFile> listed = ClassList::ListedFiles(opened);
     QCOMPARE(listed.size(), 2);
     QCOMPARE(listed[1].stored, storedName);
-    const ClassList::Contents contents = ClassList::Read(dir.path(), listed[1].stored);
+    const ClassList::Contents contents = ClassList::Read(opened, listed[1].stored);
     QCOMPARE(contents.status, ClassList::ReadStatus::Read);
     QCOMPARE(contents.lines, (QStringList{QStringLiteral("Иванов Иван"), QStringLiteral("Bob")}));
 }
@@ -470,7 +482,8 @@ void ClassListTest::aFileOverEightMegabytesIsTooLarge() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.kl"));
     WriteFile(path, QByteArray(8 * 1024 * 1024 + 1, 'A'));
-    QCOMPARE(ClassList::Read(path).status, ClassList::ReadStatus::TooLarge);
+    QCOMPARE(ReadList(dir.path(), QStringLiteral("big.kl")).status,
+             ClassList::ReadStatus::TooLarge);
 }
 
 QTEST_GUILESS_MAIN(ClassListTest)

@@ -3,6 +3,8 @@
 
 #include "EditionTexts.h"
 #include "NamesList.h"
+#include "OpenedFolder.h"
+#include "ReplacedFolder.h"
 #include "TestFileSystem.h"
 #include "kto_u.h"
 
@@ -50,6 +52,12 @@ struct Controls {
     QPushButton* next;
     QPushButton* back;
 
+    QStringList Files() const {
+        QStringList texts;
+        for (int i = 0; i < files->count(); ++i)
+            texts.append(files->item(i)->text());
+        return texts;
+    }
     QStringList Names() const {
         QStringList texts;
         for (int i = 0; i < names->count(); ++i)
@@ -113,6 +121,8 @@ private slots:
     void namesAndFileNamesAreShownAsTextNotMarkup_data();
     void namesAndFileNamesAreShownAsTextNotMarkup();
     void theFileListShowsTheFolderAsItIsAtEachActivation();
+    void theOpenedFolderIsReadWhereverItsPathLeadsLater_data();
+    void theOpenedFolderIsReadWhereverItsPathLeadsLater();
     void aClassListNamedInWindows1251IsListedAndRead();
     void aNameTheFilesCannotHoldIsPointedOut_data();
     void aNameTheFilesCannotHoldIsPointedOut();
@@ -129,17 +139,17 @@ private:
     void ChooseSurnameName(Tkto& kto);
 
     std::unique_ptr<QTemporaryDir> folder_;
+    std::shared_ptr<const OpenedFolder> opened_; // folder_, as the program opens it at the start
     std::unique_ptr<QWidget> title_;
-    QString startFolder_;
 };
 
 void KtoTest::init() {
-    startFolder_ = QDir::currentPath();
     folder_ = std::make_unique<QTemporaryDir>();
     WriteFile(folder_->filePath(QStringLiteral("7b.kl")), "Alpha Al\r\nBeta Be\r\n");
     WriteFile(folder_->filePath(QStringLiteral("8a.kl")),
               "Ivanov Ivan\r\nSurname Name\r\nPushkin A. S.\r\n");
-    QDir::setCurrent(folder_->path());
+    opened_ = std::make_shared<const OpenedFolder>(folder_->path());
+    QVERIFY(opened_->IsOpen());
     title_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
     title_->setGeometry(TitleGeometry);
     title_->show();
@@ -147,7 +157,7 @@ void KtoTest::init() {
 
 void KtoTest::cleanup() {
     title_.reset();
-    QDir::setCurrent(startFolder_);
+    opened_.reset();
     folder_.reset();
 }
 
@@ -177,7 +187,7 @@ void KtoTest::ChooseSurnameName(Tkto& kto) {
 // chooses, Enter presses Next: the test screen gets "Surname Name (8a)" and the screen closes,
 // ready for the next pupil.
 void KtoTest::typicalKeyboardPathHandsOverThePupilAndResets() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     Open(kto);
     Controls c(kto);
@@ -233,7 +243,7 @@ void KtoTest::typicalKeyboardPathHandsOverThePupilAndResets() {
 // The double click's first click reads the file; the highlight the program puts on the first
 // name is no click, so the status line still names the file and Next stays disabled.
 void KtoTest::doubleClickOnAFileGoesToTheNamesListWithoutAClick() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     DoubleClickItem(c.files, 1);
@@ -247,7 +257,7 @@ void KtoTest::doubleClickOnAFileGoesToTheNamesListWithoutAClick() {
 // Enter moves the focus on as Tab would, with the focus frame: to the names list, then to
 // Next. The frame is what the style draws once the window has had a keyboard focus change.
 void KtoTest::enterMovesTheFocusWithItsFrame() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     QTest::keyClick(c.files, Qt::Key_Down);
@@ -263,7 +273,7 @@ void KtoTest::enterMovesTheFocusWithItsFrame() {
 }
 
 void KtoTest::enterInTheFileListBeforeAnyClassListDoesNothing() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     QTest::keyClick(c.files, Qt::Key_Return);
@@ -284,7 +294,7 @@ void KtoTest::movingTheHighlightAfterAChoiceDisablesNext_data() {
 // Any move of the highlight after a choice takes the choice back; choosing again gives it.
 void KtoTest::movingTheHighlightAfterAChoiceDisablesNext() {
     QFETCH(QString, how);
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     ChooseSurnameName(kto);
@@ -308,7 +318,7 @@ void KtoTest::movingTheHighlightAfterAChoiceDisablesNext() {
 }
 
 void KtoTest::selectingAnotherFileReplacesTheNames() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     ChooseSurnameName(kto);
@@ -320,7 +330,7 @@ void KtoTest::selectingAnotherFileReplacesTheNames() {
 
 // A click on the file already selected reads it again, numbering from 1.
 void KtoTest::clickingTheSameFileReadsItAgain() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     ClickItem(c.files, 1);
@@ -341,7 +351,7 @@ void KtoTest::closingResetsTheScreen_data() {
 // stays enabled.
 void KtoTest::closingResetsTheScreen() {
     QFETCH(QString, how);
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     QSignalSpy toTitle(&kto, &Tkto::titleRequested);
     Open(kto);
@@ -379,7 +389,7 @@ void KtoTest::escapeToTheTitleLeavesTheScreenOpen_data() {
 // Next left enabled then does nothing.
 void KtoTest::escapeToTheTitleLeavesTheScreenOpen() {
     QFETCH(bool, onReturnButton);
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     QSignalSpy toTitle(&kto, &Tkto::titleRequested);
     Open(kto);
@@ -407,7 +417,7 @@ void KtoTest::escapeToTheTitleLeavesTheScreenOpen() {
 
 // A character key on Return acts as a click in the names list.
 void KtoTest::characterKeyOnReturnShowsTheHighlightedEntry() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     ChooseSurnameName(kto);
@@ -419,7 +429,7 @@ void KtoTest::characterKeyOnReturnShowsTheHighlightedEntry() {
 }
 
 void KtoTest::doubleClickOnANameAndNextByMouse() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     Open(kto);
     Controls c(kto);
@@ -433,7 +443,7 @@ void KtoTest::doubleClickOnANameAndNextByMouse() {
 
 // Tab goes file list, names list, Next, Return, passing over what is disabled.
 void KtoTest::tabSkipsDisabledControls() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     QTest::keyClick(c.files, Qt::Key_Tab);
@@ -459,7 +469,7 @@ void KtoTest::aClassListNamedInWindows1251IsListedAndRead() {
     // QTemporaryDir cannot remove a name that is no text in this system's encoding.
     const auto remove =
         qScopeGuard([&] { TestFileSystem::RemoveStoredName(folder_->path(), storedName); });
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     const int row = RowOf(c.files, QStringLiteral("9в.kl"));
@@ -535,7 +545,7 @@ void KtoTest::badClassListsLeaveTheScreenUsable() {
     }
     WriteFile(path, bytes);
 
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     Open(kto);
     Controls c(kto);
@@ -597,7 +607,7 @@ void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
     const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>Иван</b>");
     WriteFile(folder_->filePath(fileName),
               QByteArray("<img src=\"/dev/zero\"><b>\xC8\xE2\xE0\xED</b>\r\n"));
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     QSignalSpy chosen(&kto, &Tkto::pupilChosen);
     Open(kto);
     Controls c(kto);
@@ -615,7 +625,7 @@ void KtoTest::namesAndFileNamesAreShownAsTextNotMarkup() {
 // A class list added, renamed or removed during the lesson shows up the next time the screen
 // comes up, with no file selected, as at every opening.
 void KtoTest::theFileListShowsTheFolderAsItIsAtEachActivation() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     QCOMPARE(c.files->count(), 2);
@@ -624,12 +634,50 @@ void KtoTest::theFileListShowsTheFolderAsItIsAtEachActivation() {
     QVERIFY(QFile::rename(folder_->filePath(QStringLiteral("7b.kl")),
                           folder_->filePath(QStringLiteral("7v.kl"))));
     Reactivate(kto);
-    QStringList files;
-    for (int i = 0; i < c.files->count(); ++i)
-        files << c.files->item(i)->text();
-    QCOMPARE(files, (QStringList{"7v.kl", "8a.kl", "9c.kl"}));
+    QCOMPARE(c.Files(), (QStringList{"7v.kl", "8a.kl", "9c.kl"}));
     QVERIFY(!c.AnyFileSelected());
     QCOMPARE(c.names->count(), 0);
+}
+
+void KtoTest::theOpenedFolderIsReadWhereverItsPathLeadsLater_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("linkInside");
+    for (const QString& kind : ReplacedFolder::Kinds()) {
+        QTest::addRow("%s", qPrintable(kind)) << kind << false;
+        QTest::addRow("%s, a list linked to another of the folder", qPrintable(kind))
+            << kind << true;
+    }
+}
+
+// A teacher may rename the working folder during the lesson and put a link or another folder
+// under its old name: the screen goes on listing and reading the folder it was given, a list
+// linked to another one there included, and never shows what lies under the path now.
+void KtoTest::theOpenedFolderIsReadWhereverItsPathLeadsLater() {
+    QFETCH(QString, kind);
+    QFETCH(bool, linkInside);
+    if (!ReplacedFolder::CanMake(kind))
+        QSKIP(ReplacedFolder::CannotMake(kind).constData());
+    if (linkInside && !TestFileSystem::CanMakeSymbolicLinks())
+        QSKIP(TestFileSystem::NoSymbolicLinksHere);
+    if (linkInside)
+        QVERIFY(TestFileSystem::MakeSymbolicLink(QStringLiteral("8a.kl"),
+                                                 folder_->filePath(QStringLiteral("8b.kl"))));
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
+    Open(kto);
+    Controls c(kto);
+    ReplacedFolder replaced(folder_->path());
+    QVERIFY(replaced.Replace(kind, {{QStringLiteral("8a.kl"), "Mallory Ma\r\n"},
+                                    {QStringLiteral("8b.kl"), "Mallory Ma\r\n"},
+                                    {QStringLiteral("9z.kl"), "Eve Ev\r\n"}}));
+    Reactivate(kto);
+    QStringList lists{"7b.kl", "8a.kl"};
+    if (linkInside)
+        lists << QStringLiteral("8b.kl");
+    QCOMPARE(c.Files(), lists);
+    for (const QString& list : lists.mid(1)) {
+        ClickItem(c.files, RowOf(c.files, list));
+        QCOMPARE(c.Names(), (QStringList{"1. Ivanov Ivan", "2. Surname Name", "3. Pushkin A. S."}));
+    }
 }
 
 void KtoTest::aNameTheFilesCannotHoldIsPointedOut_data() {
@@ -645,7 +693,7 @@ void KtoTest::aNameTheFilesCannotHoldIsPointedOut() {
     QFETCH(QString, name);
     QFETCH(bool, pointedOut);
     WriteFile(folder_->filePath(QStringLiteral("9u.kl")), name.toUtf8() + "\n");
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     ClickItem(c.files, RowOf(c.files, QStringLiteral("9u.kl")));
@@ -659,8 +707,7 @@ void KtoTest::aNameTheFilesCannotHoldIsPointedOut() {
 // With no class lists the pupil can only go back.
 void KtoTest::aFolderWithoutClassLists() {
     QTemporaryDir empty;
-    QDir::setCurrent(empty.path());
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), std::make_shared<const OpenedFolder>(empty.path()));
     Open(kto);
     Controls c(kto);
     QCOMPARE(c.files->count(), 0);
@@ -675,7 +722,7 @@ void KtoTest::aFolderWithoutClassLists() {
 // The back arrow is the style's own picture, put on the button when the screen is first shown,
 // so the screen never shows the button without it.
 void KtoTest::theBackButtonShowsTheStylesBackArrow() {
-    Tkto kto(TitleGeometry, RussianTexts());
+    Tkto kto(TitleGeometry, RussianTexts(), opened_);
     Open(kto);
     Controls c(kto);
     const QSize side = c.back->iconSize();
@@ -699,7 +746,7 @@ void KtoTest::helpTextOfEachEdition_data() {
 void KtoTest::helpTextOfEachEdition() {
     QFETCH(bool, russian);
     QFETCH(QString, ending);
-    Tkto kto(TitleGeometry, russian ? RussianTexts() : BelarusianTexts());
+    Tkto kto(TitleGeometry, russian ? RussianTexts() : BelarusianTexts(), opened_);
     Controls c(kto);
     const QString help = c.help->text();
     QVERIFY(help.contains(QStringLiteral("(") +

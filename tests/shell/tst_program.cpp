@@ -33,20 +33,18 @@
 
 namespace {
 
-// A working folder with one class list, made the current folder for the registration.
+// A working folder with one class list. The program is given its path and never goes by the
+// process's current folder, which stays elsewhere.
 class ClassroomFolder {
 public:
-    ClassroomFolder() : previous_(QDir::currentPath()) {
+    ClassroomFolder() {
         QFile list(folder_.filePath(QStringLiteral("8a.kl")));
         if (list.open(QIODevice::WriteOnly))
             list.write(Windows1251::Encode(QStringLiteral("Иванов Иван\r\nПетрова Анна\r\n")));
-        QDir::setCurrent(folder_.path());
     }
-    ~ClassroomFolder() { QDir::setCurrent(previous_); }
     QString Path() const { return folder_.path(); }
 
 private:
-    QString previous_;
     QTemporaryDir folder_;
 };
 

@@ -3,6 +3,7 @@
 #include "EditionTexts.h"
 #include "GraphPictures.h"
 #include "Illustration.h"
+#include "OpenedFolder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,7 +50,7 @@ private slots:
         }
         Illustration illustration(QSize(244, 274));
         illustration.ShowGraph(Marked(QSize(230, 300), Qt::blue));
-        illustration.LoadDefaultPicture(path);
+        illustration.LoadDefaultPicture(OpenedFolder(dir.path()), QStringLiteral("2.Bmp"));
         QVERIFY(AllWhite(illustration.canvas()));
         illustration.Reset();
         QCOMPARE(illustration.canvas().pixelColor(100, 100), QColor(Qt::white));
@@ -61,7 +62,7 @@ private slots:
         const QString path = dir.filePath("1.Bmp");
         QVERIFY(Marked(QSize(20, 10), Qt::darkGreen).save(path, "BMP"));
         Illustration illustration(QSize(244, 274));
-        illustration.LoadDefaultPicture(path);
+        illustration.LoadDefaultPicture(OpenedFolder(dir.path()), QStringLiteral("1.Bmp"));
         QCOMPARE(illustration.canvas().pixelColor(5, 2), QColor(Qt::red));
         QCOMPARE(illustration.canvas().pixelColor(24, 11), QColor(Qt::darkGreen));
         QCOMPARE(illustration.canvas().pixelColor(25, 11), QColor(Qt::white));
@@ -74,7 +75,7 @@ private slots:
         const QString path = dir.filePath("3.Bmp");
         QVERIFY(Marked(QSize(20, 10), Qt::darkGreen).save(path, "BMP"));
         Illustration illustration(QSize(244, 274));
-        illustration.LoadDefaultPicture(path);
+        illustration.LoadDefaultPicture(OpenedFolder(dir.path()), QStringLiteral("3.Bmp"));
         illustration.ShowGraph(Marked(QSize(230, 300), Qt::blue));
         illustration.Reset();
         const QImage& c = illustration.canvas();
@@ -117,8 +118,9 @@ private slots:
         QVERIFY(Marked(QSize(20, 10), Qt::magenta).save(second, "BMP"));
         const QImage graphA = Marked(QSize(230, 300), Qt::blue);
         const QImage graphB = Marked(QSize(230, 300), Qt::yellow);
+        const OpenedFolder opened(dir.path());
         Illustration illustration(QSize(244, 274));
-        illustration.LoadDefaultPicture(first);
+        illustration.LoadDefaultPicture(opened, QStringLiteral("1.Bmp"));
 
         bool changed = false;
         QImage before;
@@ -127,7 +129,7 @@ private slots:
             if (step == u'R')
                 changed = illustration.Reset();
             else if (step == u'L')
-                illustration.LoadDefaultPicture(second);
+                illustration.LoadDefaultPicture(opened, QStringLiteral("2.Bmp"));
             else
                 changed = illustration.ShowGraph(step == u'A' ? graphA : graphB);
         }

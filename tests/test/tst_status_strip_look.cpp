@@ -3,6 +3,7 @@
 
 #include "EditionTexts.h"
 #include "GradeScale.h"
+#include "OpenedFolder.h"
 #include "TestState.h"
 #include "Test_u.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 struct Rig {
     Rig(const EditionTexts& texts, QSize screen)
-        : screen(texts, QRect(QPoint(0, 0), screen), state, random, protocol,
+        : screen(texts, QRect(QPoint(0, 0), screen), state, random, protocol, folder,
                  {[] { return QDateTime(); }, [] { return QStringLiteral("PC"); }, dir.path()}) {
         this->screen.Timer1->stop();
     }
@@ -25,6 +26,7 @@ struct Rig {
     TestState state;
     RandomGenerator random;
     QStringList protocol;
+    std::shared_ptr<const OpenedFolder> folder = std::make_shared<const OpenedFolder>(dir.path());
     TTest screen;
 };
 

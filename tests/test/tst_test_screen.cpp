@@ -2,9 +2,12 @@
 // number fields, Enter and Esc, the countdown and the status strip, driven with key events.
 
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "PaintCounter.h"
+#include "ReplacedFolder.h"
 #include "Test_u.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +32,7 @@ const QString kPupil = QStringLiteral("Иванов Иван (8а)");
 // is stopped: the tests tick it by hand.
 struct Rig {
     explicit Rig(const EditionTexts& texts = RussianTexts(), quint32 seed = 1)
-        : screen(texts, kTitle, state, random, protocol, Environment(dir.path())) {
+        : screen(texts, kTitle, state, random, protocol, folder, Environment(dir.path())) {
         random.Seed(seed);
         screen.Timer1->stop();
     }
@@ -87,6 +90,8 @@ struct Rig {
     TestState state;
     RandomGenerator random;
     QStringList protocol;
+    // The working folder as the program opens it at the start.
+    std::shared_ptr<const OpenedFolder> folder = std::make_shared<const OpenedFolder>(dir.path());
     TTest screen;
 };
 
@@ -125,7 +130,9 @@ private slots:
         TestState state;
         RandomGenerator random;
         QStringList protocol;
-        TTest screen(RussianTexts(), kTitle, state, random, protocol);
+        QTemporaryDir dir;
+        TTest screen(RussianTexts(), kTitle, state, random, protocol,
+                     std::make_shared<const OpenedFolder>(dir.path()));
         QVERIFY(!screen.isVisible());
         QVERIFY(screen.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(screen.geometry(), kTitle);
@@ -809,6 +816,45 @@ private slots:
         rig.screen.LoadDefaultPicture(QStringLiteral("9.Bmp"));
         const QImage blank = rig.Find<QLabel>("Image2")->pixmap().toImage();
         QCOMPARE(blank.pixelColor(5, 2), QColor(Qt::white));
+    }
+
+    void shouldShowTheOpenedFoldersPictureWhereverItsPathLeads_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pictureInFolder");
+        for (const QString& kind : ReplacedFolder::Kinds()) {
+            QTest::addRow("%s, the picture in the folder", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, a picture only under the path now", qPrintable(kind))
+                << kind << false;
+        }
+    }
+    // The working folder renamed during the lesson, with a link or another folder under its old
+    // name that holds pictures of its own: the test shows the default picture of the folder it
+    // was given, or a white one when that folder has none.
+    void shouldShowTheOpenedFoldersPictureWhereverItsPathLeads() {
+        QFETCH(QString, kind);
+        QFETCH(bool, pictureInFolder);
+        if (!ReplacedFolder::CanMake(kind))
+            QSKIP(ReplacedFolder::CannotMake(kind).constData());
+        Rig rig;
+        const auto Bitmap = [](QColor colour) {
+            QImage picture(10, 10, QImage::Format_RGB32);
+            picture.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "BMP");
+            return bytes;
+        };
+        if (pictureInFolder) {
+            QFile file(rig.dir.filePath(QStringLiteral("3.Bmp")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(Bitmap(Qt::magenta));
+        }
+        ReplacedFolder replaced(rig.dir.path());
+        QVERIFY(replaced.Replace(kind, {{QStringLiteral("3.Bmp"), Bitmap(Qt::green)}}));
+        rig.screen.LoadDefaultPicture(QStringLiteral("3.Bmp"));
+        const QImage shown = rig.Find<QLabel>("Image2")->pixmap().toImage();
+        QCOMPARE(shown.pixelColor(5, 2), pictureInFolder ? QColor(Qt::magenta) : QColor(Qt::white));
     }
 };
 

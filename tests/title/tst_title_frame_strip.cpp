@@ -3,11 +3,13 @@
 // frame's pixels come out the same, and nothing outside the painted region is touched.
 
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "TitleFrame.h"
 #include "TitleFrameStrip.h"
 #include "Title_u.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +41,8 @@ private slots:
         QFETCH(int, format);
         QFETCH(Rects, parts);
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        QTemporaryDir workDir;
+        TForm0 form(RussianTexts(), random, OpenedFolder(workDir.path()));
         form.Timer2->stop();
         QImage firstFrame(form.size(), QImage::Format_RGB32);
         form.render(&firstFrame); // the first paint picks the frame's colour

@@ -3,8 +3,10 @@
 // and ending on a confirmed Esc.
 
 #include "EditionTexts.h"
+#include "OpenedFolder.h"
 #include "PaintCounter.h"
 #include "RandomGenerator.h"
+#include "ReplacedFolder.h"
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
 #include "Title_u.h"
@@ -12,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
@@ -59,11 +60,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray TileBitmap() {
+QByteArray TileBitmap(int blue = 90) {
     QImage tile(16, 16, QImage::Format_RGB32);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            tile.setPixel(x, y, qRgb(10 * x, 10 * y, 90));
+            tile.setPixel(x, y, qRgb(10 * x, 10 * y, blue));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -87,13 +88,13 @@ class TitleScreenTest : public QObject {
 private slots:
     void init() {
         QVERIFY(workDir_.isValid());
-        QVERIFY(QDir::setCurrent(workDir_.path()));
-        QFile::remove(QStringLiteral("bor6.bmp"));
+        QVERIFY(workFolder_.IsOpen());
+        QFile::remove(InWorkDir("bor6.bmp"));
     }
 
     void shouldCoverWholeScreenAndPlaceControls() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -123,7 +124,7 @@ private slots:
 
         RandomGenerator random;
         random.Seed(1);
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         QList<int> drawn;
         for (int i = 0; i < 8; ++i)
             drawn << random.Random(1000000);
@@ -131,14 +132,43 @@ private slots:
     }
 
     void shouldTileBackgroundPicture() {
-        WriteFile(QStringLiteral("bor6.bmp"), TileBitmap());
+        WriteFile(InWorkDir("bor6.bmp"), TileBitmap());
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         QVERIFY(form.HasBackgroundPicture());
         const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Spots between the frame and the bevels, where only the background shows.
         QCOMPARE(shown.pixel(100, 100), qRgb(10 * (100 % 16), 10 * (100 % 16), 90));
         QCOMPARE(shown.pixel(61, 117), qRgb(10 * (61 % 16), 10 * (117 % 16), 90));
+    }
+
+    void shouldTileTheOpenedFoldersPictureWhereverItsPathLeads_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pictureInFolder");
+        for (const QString& kind : ReplacedFolder::Kinds()) {
+            QTest::addRow("%s, the picture in the folder", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, a picture only under the path now", qPrintable(kind))
+                << kind << false;
+        }
+    }
+    // The working folder renamed after the program opened it, with a link or another folder
+    // under its old name that holds a picture of its own: the title tiles the picture of the
+    // folder it was given, or none when that folder has none.
+    void shouldTileTheOpenedFoldersPictureWhereverItsPathLeads() {
+        QFETCH(QString, kind);
+        QFETCH(bool, pictureInFolder);
+        if (!ReplacedFolder::CanMake(kind))
+            QSKIP(ReplacedFolder::CannotMake(kind).constData());
+        if (pictureInFolder)
+            WriteFile(InWorkDir("bor6.bmp"), TileBitmap());
+        ReplacedFolder replaced(workDir_.path());
+        QVERIFY(replaced.Replace(kind, {{QStringLiteral("bor6.bmp"), TileBitmap(200)}}));
+        RandomGenerator random;
+        TForm0 form(RussianTexts(), random, workFolder_);
+        QCOMPARE(form.HasBackgroundPicture(), pictureInFolder);
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixel(100, 100), pictureInFolder ? qRgb(10 * (100 % 16), 10 * (100 % 16), 90)
+                                                        : form.palette().window().color().rgb());
     }
 
     // An unusable picture leaves a plain background; the rest of the creation takes place.
@@ -154,10 +184,10 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, bytes);
         if (exists)
-            WriteFile(QStringLiteral("bor6.bmp"), bytes);
+            WriteFile(InWorkDir("bor6.bmp"), bytes);
 
         RandomGenerator random;
-        TForm0 form(BelarusianTexts(), random);
+        TForm0 form(BelarusianTexts(), random, workFolder_);
         QVERIFY(!form.HasBackgroundPicture());
         QVERIFY(form.Timer2->isActive());
         QCOMPARE(form.Label7->text(), QStringLiteral("2009 г."));
@@ -172,9 +202,9 @@ private slots:
     // A tick repaints the frame and the running line's band in the drifted colour and leaves
     // the background alone.
     void shouldRepaintOnlyFrameAndBandAtTick() {
-        WriteFile(QStringLiteral("bor6.bmp"), TileBitmap());
+        WriteFile(InWorkDir("bor6.bmp"), TileBitmap());
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.Timer2->stop();
         PaintCounter windowPaints;
         form.installEventFilter(&windowPaints);
@@ -216,7 +246,7 @@ private slots:
     // Every repaint of the window picks a new base colour.
     void shouldPickNewColourAtRepaint() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
@@ -232,7 +262,7 @@ private slots:
     // second pass repaints the frame right after the first one.
     void shouldDrawFrameOnceInFirstFrame() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.Timer2->stop();
         const QList<TitleFrameStrip*> strips = form.findChildren<TitleFrameStrip*>();
         QCOMPARE(strips.size(), 4);
@@ -280,7 +310,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, opens);
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.show();
         QSignalSpy registration(&form, &TForm0::registrationRequested);
         // Sent as the platform sends it: a press with its character, if it has one.
@@ -295,7 +325,7 @@ private slots:
 
     void shouldIgnoreMouse() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.show();
         QSignalSpy registration(&form, &TForm0::registrationRequested);
         QSignalSpy closed(&form, &TForm0::closed);
@@ -325,7 +355,7 @@ private slots:
         const EditionTexts& texts =
             edition == QLatin1String("be") ? BelarusianTexts() : RussianTexts();
         RandomGenerator random;
-        TForm0 form(texts, random);
+        TForm0 form(texts, random, workFolder_);
         form.show();
         QSignalSpy closed(&form, &TForm0::closed);
         QSignalSpy registration(&form, &TForm0::registrationRequested);
@@ -348,7 +378,7 @@ private slots:
     // The platform's close command ends the screen without a question.
     void shouldCloseWithoutQuestion() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.show();
         QSignalSpy closed(&form, &TForm0::closed);
         BoxAnswerer guard{Qt::Key_Escape}; // answers a box, should one wrongly appear
@@ -361,7 +391,7 @@ private slots:
     // The screen enables itself whenever it becomes the active window.
     void shouldEnableItselfWhenActivated() {
         RandomGenerator random;
-        TForm0 form(RussianTexts(), random);
+        TForm0 form(RussianTexts(), random, workFolder_);
         form.setEnabled(false);
         form.show();
         form.activateWindow();
@@ -370,7 +400,11 @@ private slots:
     }
 
 private:
+    QString InWorkDir(const char* name) const { return workDir_.filePath(QLatin1String(name)); }
+
     QTemporaryDir workDir_;
+    // The working folder as the program opens it at the start, once for all the screens.
+    const OpenedFolder workFolder_{workDir_.path()};
 };
 
 QTEST_MAIN(TitleScreenTest)
