@@ -28,7 +28,7 @@ void DataFileWriter::Keep(const QString& fileName, const QStringList& lines) {
 bool DataFileWriter::Flush(const QString& fileName) {
     bool fileDone = true;
     for (auto it = kept_.begin(); it != kept_.end();) {
-        if (AppendLines(*workingFolder_, it->fileName, it->lines, lockWait_)) {
+        if (AppendLines(*workingFolder_, it->fileName, it->lines, LockWait())) {
             it = kept_.erase(it);
             continue;
         }
@@ -44,6 +44,18 @@ bool DataFileWriter::Append(const QString& fileName, const QStringList& lines) {
     return Flush(fileName);
 }
 
+void DataFileWriter::Append(const QString& fileName, const QStringList& lines, Done done) {
+    const bool written = Append(fileName, lines);
+    if (done)
+        done(written);
+}
+
+void DataFileWriter::Flush(const QString& fileName, Done done) {
+    const bool written = Flush(fileName);
+    if (done)
+        done(written);
+}
+
 QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
     QStringList written;
     if (!QDir().mkpath(folder))
@@ -52,7 +64,7 @@ QStringList DataFileWriter::SaveKeptIn(const QString& folder) {
         const QString name = it->fileName == kProtocolFileName ? QStringLiteral("unsaved-Protokol")
                                                                : QStringLiteral("unsaved-results");
         const QString path = QDir(folder).filePath(name);
-        if (AppendLines(path, it->lines, lockWait_)) {
+        if (AppendLines(path, it->lines, LockWait())) {
             if (!written.contains(path))
                 written << path;
             it = kept_.erase(it);

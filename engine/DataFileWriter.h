@@ -8,16 +8,18 @@
 // folder is opened once, when the writer is made: the files go into that folder even when its
 // path leads elsewhere later.
 
+#include "DataFiles.h"
 #include "TextFileAppender.h"
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
 
-class DataFileWriter {
+class DataFileWriter : public DataFiles {
 public:
     explicit DataFileWriter(std::shared_ptr<const OpenedFolder> workingFolder);
     // Opens the folder under the path, now.
@@ -31,6 +33,10 @@ public:
     // Keep, then Flush.
     bool Append(const QString& fileName, const QStringList& lines);
 
+    // The same, answered at once.
+    void Append(const QString& fileName, const QStringList& lines, Done done) override;
+    void Flush(const QString& fileName, Done done) override;
+
     bool HasKept() const { return !kept_.empty(); }
     // The kept lines not given out by this before, each file's under a line naming it: for the
     // standard error stream when nothing else will take them. Every way out of the program
@@ -40,8 +46,9 @@ public:
 
     // How long each append waits for another computer's lock: shorter for the last try when a
     // signal ends the program.
-    void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
-    QString PathOf(const QString& fileName) const;
+    // Any thread may set it while another writes.
+    void SetLockWait(std::chrono::milliseconds wait) { lockWaitMs_ = wait.count(); }
+    QString PathOf(const QString& fileName) const override;
 
     // The last resort when the program ends: everything still kept goes to "unsaved-<file>"
     // files in `folder` (the protocol to "unsaved-Protokol", results lines to "unsaved-results"),
@@ -58,5 +65,6 @@ private:
     };
     // In the order the files first failed.
     std::vector<Kept> kept_;
-    std::chrono::milliseconds lockWait_ = std::chrono::seconds(3);
+    std::atomic<std::chrono::milliseconds::rep> lockWaitMs_{3000};
+    std::chrono::milliseconds LockWait() const { return std::chrono::milliseconds(lockWaitMs_); }
 };

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class DataFileWriter;
+class DataFiles;
 
 inline constexpr QLatin1StringView kProtocolFileName("Protokol");
 
@@ -14,16 +14,19 @@ inline constexpr QLatin1StringView kProtocolFileName("Protokol");
 // next one, or wherever the program's end puts it, so no protocol is lost.
 class ProtocolFile {
 public:
-    ProtocolFile(DataFileWriter& files, QString separator);
+    ProtocolFile(DataFiles& files, QString separator);
 
     // Closes the block, hands it to the writer and empties the list; true when it is written.
+    // Waits for the writer, taking events meanwhile.
     bool Save(QStringList& protocol);
+    // The same without waiting, for the program's end, which waits for the writer itself.
+    void Hand(QStringList& protocol);
     // Tries the kept blocks again; true when none is left.
     bool Retry();
 
     QString Path() const;
 
 private:
-    DataFileWriter& files_;
+    DataFiles& files_;
     QString separator_;
 };

@@ -228,18 +228,22 @@ void TestEngine::FinishTestAt(const QDateTime& endedAt) {
     // never taken up again once its line may be in the file.
     unsavedResultsLine_ = resultsLine;
     KeepCheckpoint();
-    // A line that cannot be written now is kept and tried again before the next pupil's lines
-    // and at the program's end.
-    const bool saved = environment_.files->Append(resultsFile, {resultsLine});
-    if (saved) {
-        unsavedResultsLine_.clear();
-        KeepCheckpoint();
-    }
     screen_.ShowResults(GradeMessage(texts_.engine, outcome));
-    // A result that did not reach the file must not go unnoticed: the teacher copies it by
-    // hand from the results screen.
-    if (!saved)
+    // A line that cannot be written now is kept and tried again before the next pupil's lines
+    // and at the program's end. The writer may answer later: the results are up meanwhile.
+    environment_.files->Append(resultsFile, {resultsLine}, [this, resultsFile](bool saved) {
+        if (saved) {
+            // Not once the next pupil's test has begun: its checkpoint carries no line.
+            if (state_.Finished != 0 && !unsavedResultsLine_.isEmpty()) {
+                unsavedResultsLine_.clear();
+                KeepCheckpoint();
+            }
+            return;
+        }
+        // A result that did not reach the file must not go unnoticed: the teacher copies it by
+        // hand from the results screen.
         screen_.ShowNotice(texts_.engine.resultsNotSaved.arg(resultsFile));
+    });
 }
 
 void TestEngine::ConfirmEarlyEnd() {

@@ -27,7 +27,7 @@ struct EngineEnvironment {
     std::function<QDateTime()> now;
     std::function<QString()> computerName;
     QString workingFolder;
-    std::shared_ptr<DataFileWriter> files = nullptr;
+    std::shared_ptr<DataFiles> files = nullptr;
     std::function<void(const TestCheckpoint&)> keepCheckpoint = nullptr;
 
     // The computer's clock and name, and no working folder: whoever runs tests in one hands the

@@ -1,15 +1,11 @@
 #include "SaveBeforeExit.h"
 
-#include "Unit1.h"
-
 #include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
 
-QString SaveBeforeExit(DataFileWriter& files, TForm1* results, const EngineTexts& texts) {
-    if (results)
-        results->SaveOpenProtocol();
+QString SaveBeforeExit(DataFileWriter& files, const EngineTexts& texts) {
     files.Flush(QString());
     if (!files.HasKept())
         return {};

@@ -1,6 +1,7 @@
 #include "TermikoProgram.h"
 
 #include "AppendedAlready.h"
+#include "BackgroundFiles.h"
 #include "MessageBoxes.h"
 #include "ProtocolBlockCodec.h"
 #include "ProtocolFile.h"
@@ -22,8 +23,9 @@
 
 TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& workingFolder)
     : texts_(texts), folder_(std::make_shared<const OpenedFolder>(workingFolder)),
-      files_(std::make_shared<DataFileWriter>(folder_)),
-      checkpoints_(folder_, CheckpointFile::NewRunOfThisComputer(), texts.editionCode), Form0(texts, random_, *folder_) {
+      files_(std::make_shared<BackgroundFiles>(folder_, CheckpointFile::NewRunOfThisComputer(),
+                                               texts.editionCode)),
+      Form0(texts, random_, *folder_) {
     // The title screen is the main window: closing it ends the program, even while another
     // screen is still open behind it.
     connect(&Form0, &TForm0::closed, this, &TermikoProgram::closed);
@@ -31,7 +33,10 @@ TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& working
     Form0.installEventFilter(this);
 }
 
-TermikoProgram::~TermikoProgram() = default;
+// Whatever the files' thread still has to do is done before the screens that hear of it go.
+TermikoProgram::~TermikoProgram() {
+    files_->Run([](DataFileWriter&, CheckpointFile&) {});
+}
 
 void TermikoProgram::Start() {
     Form0.show();
@@ -99,21 +104,28 @@ void TermikoProgram::OpenRegistration() {
 }
 
 QString TermikoProgram::SaveBeforeExit() {
-    const QString message = ::SaveBeforeExit(*files_, Form1.get(), texts_.engine);
+    // The results screen's protocol goes to the writer first, as Next would hand it over.
+    if (Form1)
+        Form1->SaveOpenProtocol();
     // A test still running is kept as it stands this second, to go on at the next start.
-    if (Test && Test->engine().IsRunning()) {
+    const bool running = Test && Test->engine().IsRunning();
+    if (running)
         Test->engine().KeepCheckpoint();
-        WritePendingCheckpoint();
-    } else
-        ForgetFinishedTest();
-    return message;
+    const bool finished = FinishedTestSaved();
+    return files_->Run([&](DataFileWriter& writer, CheckpointFile& checkpoints) {
+        const QString message = ::SaveBeforeExit(writer, texts_.engine);
+        if (!running && finished && !writer.HasKept())
+            checkpoints.Remove();
+        return message;
+    });
 }
 
 bool TermikoProgram::OfferStoppedTest() {
     if (stoppedTestOffered_ || !FollowingScreensMade())
         return false;
     stoppedTestOffered_ = true;
-    const CheckpointFile::Loaded loaded = checkpoints_.Read();
+    const CheckpointFile::Loaded loaded =
+        files_->Run([](DataFileWriter&, CheckpointFile& checkpoints) { return checkpoints.Read(); });
 
     QStringList setAside;
     for (const CheckpointFile::Problem& problem : loaded.problems) {
@@ -145,86 +157,43 @@ bool TermikoProgram::OfferStoppedTest() {
 
 // What already reached its file before the program was stopped is not appended again.
 void TermikoProgram::SaveFinishedTest(const TestCheckpoint& checkpoint) {
-    const QString resultsFile = ResultsFileName(checkpoint.owner.computer);
-    const QStringList line{checkpoint.unsavedResultsLine};
-    if (!checkpoint.unsavedResultsLine.isEmpty() &&
-        !AppendedAlready(*folder_, resultsFile, checkpoint.resultsSizeBefore, EncodeLines(line)))
-        files_->Append(resultsFile, line);
-    const QStringList block =
-        ProtocolBlockCodec::frame(texts_.results.separator, checkpoint.protocol);
-    if (!AppendedAlready(*folder_, QString(kProtocolFileName), checkpoint.protocolSizeBefore,
-                         EncodeLines(block)))
-        files_->Append(kProtocolFileName, block);
-    // What the folder refused stays with the writer, and the checkpoint keeps it too till then.
-    if (!files_->HasKept())
-        checkpoints_.Remove();
+    const QString separator = texts_.results.separator;
+    files_->Run([&](DataFileWriter& writer, CheckpointFile& checkpoints) {
+        const QString resultsFile = ResultsFileName(checkpoint.owner.computer);
+        const QStringList line{checkpoint.unsavedResultsLine};
+        if (!checkpoint.unsavedResultsLine.isEmpty() &&
+            !AppendedAlready(*folder_, resultsFile, checkpoint.resultsSizeBefore,
+                             EncodeLines(line)))
+            writer.Append(resultsFile, line);
+        const QStringList block = ProtocolBlockCodec::frame(separator, checkpoint.protocol);
+        if (!AppendedAlready(*folder_, QString(kProtocolFileName), checkpoint.protocolSizeBefore,
+                             EncodeLines(block)))
+            writer.Append(kProtocolFileName, block);
+        // What the folder refused stays with the writer, and the checkpoint keeps it too till
+        // then.
+        if (!writer.HasKept())
+            checkpoints.Remove();
+    });
 }
 
-// A running test is written once the task it shows is on screen, so that the pupil never waits
-// for the disk; a stop in between costs the last answer at most, never half a checkpoint. A
-// finished test is written at once: its results line goes into the file right after, and the
-// test must never be taken up again once it may be there.
+// Every checkpoint goes to the files' thread, so the pupil never waits for the disk; a stop
+// before it is written costs the last answer at most, never half a checkpoint.
 void TermikoProgram::KeepCheckpoint(const TestCheckpoint& checkpoint) {
-    if (checkpoint.state.Finished != 0) {
-        pendingCheckpoint_.reset();
-        WriteCheckpoint(WithSizesBeforeAppending(checkpoint));
-        return;
-    }
-    sizesBeforeAppending_.reset();
-    const bool scheduled = pendingCheckpoint_.has_value();
-    pendingCheckpoint_ = checkpoint;
-    // Behind the screen's update, which waits at low priority too and was asked for first.
-    if (!scheduled)
-        QCoreApplication::postEvent(this, new QEvent(WriteCheckpointEvent()), Qt::LowEventPriority);
+    files_->KeepCheckpoint(checkpoint);
 }
 
-// The data files' sizes as the test finished, before its line and block go out: the next start
-// looks for them only in what was appended since.
-TestCheckpoint TermikoProgram::WithSizesBeforeAppending(TestCheckpoint checkpoint) {
-    if (!sizesBeforeAppending_)
-        sizesBeforeAppending_ = {CurrentSize(*folder_, ResultsFileName(checkpoints_.Owner().computer)),
-                                 CurrentSize(*folder_, QString(kProtocolFileName))};
-    checkpoint.resultsSizeBefore = sizesBeforeAppending_->first;
-    checkpoint.protocolSizeBefore = sizesBeforeAppending_->second;
-    return checkpoint;
+bool TermikoProgram::FinishedTestSaved() const {
+    return state_.TestStarted && state_.Finished != 0 && protocol_.isEmpty();
 }
 
-QEvent::Type TermikoProgram::WriteCheckpointEvent() {
-    static const auto type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-bool TermikoProgram::event(QEvent* event) {
-    if (event->type() != WriteCheckpointEvent())
-        return QObject::event(event);
-    WritePendingCheckpoint();
-    return true;
-}
-
-void TermikoProgram::WritePendingCheckpoint() {
-    if (!pendingCheckpoint_)
-        return;
-    const TestCheckpoint checkpoint = std::move(*pendingCheckpoint_);
-    pendingCheckpoint_.reset();
-    WriteCheckpoint(checkpoint);
-}
-
-void TermikoProgram::WriteCheckpoint(const TestCheckpoint& checkpoint) {
-    if (checkpoints_.Write(checkpoint) || checkpointFailureReported_)
-        return;
-    checkpointFailureReported_ = true;
-    std::fprintf(stderr,
-                 "termiko: the running test cannot be kept in %s nor in %s; a stop of the "
-                 "program would lose it\n",
-                 qPrintable(QDir::toNativeSeparators(
-                     checkpoints_.PathIn(CheckpointFile::Place::WorkingFolder))),
-                 qPrintable(QDir::toNativeSeparators(
-                     checkpoints_.PathIn(CheckpointFile::Place::DataFolder))));
-}
-
+// Behind the protocol's block in the files' queue, so it goes only once the block is written.
 void TermikoProgram::ForgetFinishedTest() {
-    if (state_.TestStarted && state_.Finished != 0 && protocol_.isEmpty() && !files_->HasKept())
-        checkpoints_.Remove();
+    if (!FinishedTestSaved())
+        return;
+    files_->Post([](DataFileWriter& writer, CheckpointFile& checkpoints) {
+        if (!writer.HasKept())
+            checkpoints.Remove();
+    });
 }
 
 void TermikoProgram::WaitLessForLocks() {

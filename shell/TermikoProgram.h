@@ -15,8 +15,7 @@
 // start-up are made right after it is painted, or at once if something needs them sooner (a
 // key on the title screen), so the pupil sees the title screen sooner and nothing else changes.
 
-#include "CheckpointFile.h"
-#include "DataFileWriter.h"
+#include "BackgroundFiles.h"
 #include "EditionTexts.h"
 #include "OpenedFolder.h"
 #include "RandomGenerator.h"
@@ -55,6 +54,8 @@ public:
     void WaitLessForLocks();
 
     TForm0& Title() { return Form0; }
+    // The lesson's files, for a look at what is on its way to them.
+    BackgroundFiles& Files() { return *files_; }
 
 signals:
     // The title screen was closed: the program is to end.
@@ -62,7 +63,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void ShowTitle();
@@ -72,10 +72,8 @@ private:
     bool OfferStoppedTest();
     void SaveFinishedTest(const TestCheckpoint& checkpoint);
     void KeepCheckpoint(const TestCheckpoint& checkpoint);
-    void WritePendingCheckpoint();
-    TestCheckpoint WithSizesBeforeAppending(TestCheckpoint checkpoint);
-    static QEvent::Type WriteCheckpointEvent();
-    void WriteCheckpoint(const TestCheckpoint& checkpoint);
+    // A test has finished in this run and its protocol is handed over.
+    bool FinishedTestSaved() const;
     // The checkpoint goes once the finished test's results and protocol are in their files.
     void ForgetFinishedTest();
 
@@ -84,17 +82,13 @@ private:
     // written in it, wherever its path leads later.
     std::shared_ptr<const OpenedFolder> folder_;
     RandomGenerator random_;
-    // The one writer of the results file and "Protokol", shared by the engine and the results
-    // screen: what the working folder refuses is kept, retried and saved elsewhere at the end.
-    std::shared_ptr<DataFileWriter> files_;
+    // The one writer of the results file, "Protokol" and the checkpoints, in a thread of its
+    // own, shared by the engine and the results screen: what the working folder refuses is kept,
+    // retried and saved elsewhere at the end.
+    std::shared_ptr<BackgroundFiles> files_;
     TestState state_;
     QStringList protocol_; // the protocol list the results screen shows and saves
-    CheckpointFile checkpoints_;
-    std::optional<TestCheckpoint> pendingCheckpoint_; // the latest, not yet written
-    // The results file's and the protocol's sizes when the test on screen finished.
-    std::optional<std::pair<qint64, qint64>> sizesBeforeAppending_;
     bool stoppedTestOffered_ = false;
-    bool checkpointFailureReported_ = false;
     TForm0 Form0;
     std::unique_ptr<Tkto> kto;
     std::unique_ptr<TTest> Test;

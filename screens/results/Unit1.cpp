@@ -53,7 +53,7 @@ QLabel* CenteredLabel(QWidget* parent, const QString& name, const QRect& box, co
 } // namespace
 
 TForm1::TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-               DataFileWriter& files, QWidget* title)
+               DataFiles& files, QWidget* title)
     : QWidget(title, ScreenWindow::Flags(title)), texts_(texts), protocol_(protocol),
       protocolFile_(files, texts.results.separator) {
     InstallFontSubstitutions();
@@ -233,14 +233,22 @@ bool TForm1::SaveProtocol() {
 void TForm1::SaveOpenProtocol() {
     if (protocolOpen_) {
         protocolOpen_ = false;
-        protocolFile_.Save(protocol_);
+        protocolFile_.Hand(protocol_);
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A key pressed while the protocol is on its way closes nothing a second time.
+    if (saving_) {
+        event->ignore();
+        return;
+    }
     // Closing again, or after the program's end saved the block, adds no empty block.
-    if (protocolOpen_)
+    if (protocolOpen_) {
+        saving_ = true;
         SaveProtocol();
+        saving_ = false;
+    }
     ListBox1->clear();
     event->accept();
     emit closedToTitle();

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 class Announcer;
-class DataFileWriter;
+class DataFiles;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -22,7 +22,7 @@ class TForm1 : public QWidget {
 public:
     // Laid over `title` inside it, or a window of its own without one.
     TForm1(const QRect& titleGeometry, const EditionTexts& texts, QStringList& protocol,
-           DataFileWriter& files, QWidget* title = nullptr);
+           DataFiles& files, QWidget* title = nullptr);
 
     // The end of a test: the grade message and the protocol list, then the screen in front.
     void ShowResults(const QString& gradeMessage);
@@ -65,6 +65,8 @@ private:
     ProtocolFile protocolFile_;
     // The results of a finished test are up and their protocol is not yet handed over.
     bool protocolOpen_ = false;
+    // Next was pressed and the protocol is on its way to the file: the screen waits for it.
+    bool saving_ = false;
     int gradeMessagePoints_ = 12; // the designed size, from which a long name steps down
     QString gradeMessage_;
 };

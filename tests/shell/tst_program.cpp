@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,7 +126,8 @@ private slots:
     void shouldAskWhetherAStoppedTestGoesOn_data();
     void shouldAskWhetherAStoppedTestGoesOn();
     void shouldSetAsideWhatCannotGoOn();
-    void shouldShowTheNextTaskBeforeWritingItDown();
+    void shouldShowTheNextTaskWhileTheShareIsSlow();
+    void shouldLeaveTheTestOfAComputerOfTheSameNameAlone();
 };
 
 // A checkpoint the working folder refused goes to the user's data folder: the tests' own.
@@ -349,7 +351,8 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
         return;
     }
     QTRY_VERIFY(results->isVisible());
-    QVERIFY(QFile::exists(QDir(folder.Path()).filePath(ResultsFileName(ThisComputer::Name()))));
+    // Written by the files' thread, which the results screen does not wait for.
+    QTRY_VERIFY(QFile::exists(QDir(folder.Path()).filePath(ResultsFileName(ThisComputer::Name()))));
     QCOMPARE(
         results->ListBox1->findItems(RussianTexts().engine.stoppedLine, Qt::MatchExactly).size(),
         1);
@@ -395,28 +398,55 @@ void ProgramTest::shouldSetAsideWhatCannotGoOn() {
     QVERIFY(again.Find<Tkto>()->isVisible());
 }
 
-// The disk may take a while to say that a checkpoint is written: the pupil sees the next task
-// first, and the checkpoint follows it in the same turn of the event loop.
-void ProgramTest::shouldShowTheNextTaskBeforeWritingItDown() {
+// The share may take seconds to say that a checkpoint is written: the pupil sees the next task at
+// once all the same, and the checkpoint follows when the share is done.
+void ProgramTest::shouldShowTheNextTaskWhileTheShareIsSlow() {
     Running run;
     run.ChooseAPupil();
     auto* test = run.Find<TTest>();
     QVERIFY(test->isVisible());
     QTRY_VERIFY(QFile::exists(CheckpointPath(run.Path())));
-    QTest::qWait(50);
+    run.program.Files().Run([](DataFileWriter&, CheckpointFile&) {});
     const QByteArray beforeNext = FileBytes(CheckpointPath(run.Path()));
 
-    QByteArray atFirstPaint;
-    bool painted = false;
-    PaintWatcher watcher([&] {
-        if (!std::exchange(painted, true))
-            atFirstPaint = FileBytes(CheckpointPath(run.Path()));
+    QSemaphore started;
+    QSemaphore share;
+    run.program.Files().Post([&](DataFileWriter&, CheckpointFile&) {
+        started.release();
+        share.acquire();
     });
+    started.acquire();
+    bool painted = false;
+    PaintWatcher watcher([&] { painted = true; });
     test->Label10->installEventFilter(&watcher);
+    const QString before = test->Label10->text();
     test->Button1Click();
     QTRY_VERIFY(painted);
-    QCOMPARE(atFirstPaint, beforeNext);
+    QVERIFY(test->Label10->text() != before);
+    QCOMPARE(FileBytes(CheckpointPath(run.Path())), beforeNext);
+
+    share.release();
     QTRY_VERIFY(FileBytes(CheckpointPath(run.Path())) != beforeNext);
+}
+
+// Two computers cloned from one disk image bear one name and share the classroom's folder: the
+// next pupil on the second is never offered the test running on the first, which goes on and
+// ends as usual.
+void ProgramTest::shouldLeaveTheTestOfAComputerOfTheSameNameAlone() {
+    ClassroomFolder folder;
+    Started first(folder.Path());
+    first.ChooseAPupil();
+    first.program.Files().Run([](DataFileWriter&, CheckpointFile&) {});
+    const QString running = CheckpointPath(folder.Path());
+    QVERIFY(!running.isEmpty());
+
+    ModalAnswerer answerer;
+    Started second(folder.Path());
+    second.Press(Qt::Key_Space);
+    QTRY_VERIFY(second.Find<Tkto>()->isVisible());
+    QCOMPARE(answerer.texts, QStringList());
+    QVERIFY(QFile::exists(running));
+    QVERIFY(first.Find<TTest>()->engine().IsRunning());
 }
 
 QTEST_MAIN(ProgramTest)
