@@ -6,6 +6,7 @@
 // "Protokol" stay whole and every test in one is in the other.
 
 #include "CheckpointIn.h"
+#include "TestCheckpoint.h"
 #include "Desktop.h"
 #include "EditionTexts.h"
 #include "ProtocolBlockCodec.h"
