@@ -24,6 +24,8 @@ EditionTexts MakeBelarusianTexts() {
     e.interruptedLine = QStringLiteral("Тэст перарваны па запатрабаванню...");
     e.resumedLine = QStringLiteral("Тэст быў перарваны і працягнуты, перапынак %1 хв %2 с");
     e.stoppedLine = QStringLiteral("Тэст перарваны: праграма была спынена...");
+    e.pausedLine = QStringLiteral(
+        "Праграма не працавала %1 хв %2 с (камп'ютар быў у рэжыме сну або праграма была прыпынена), гэты час не залічаны");
     e.earlyEndNotice = QStringLiteral("Тэст завершаны! Для працягу націсніце кнопку...");
     e.stopEarlyQuestion = QStringLiteral("Вы хочаце датэрмінова скончыць работу з тэстам?");
     e.invalidNumber = QStringLiteral("\"%1\" не з'яўляецца правільным лікам. Выпраўце адказ.");

@@ -29,6 +29,10 @@ struct EngineTexts {
     QString resumedLine;
     // A test the program was stopped in and that was not continued: before the summary line.
     QString stoppedLine;
+    // The program could not run for a while during the test (the computer slept, the program
+    // was stopped) and the time was not counted: %1 minutes and %2 seconds. One line where it
+    // ran again.
+    QString pausedLine;
 
     // Modal boxes of the test.
     QString earlyEndNotice;

@@ -24,6 +24,8 @@ EditionTexts MakeRussianTexts() {
     e.interruptedLine = QStringLiteral("Тест прерван по требованию...");
     e.resumedLine = QStringLiteral("Тест был прерван и продолжен, перерыв %1 мин %2 с");
     e.stoppedLine = QStringLiteral("Тест прерван: программа была остановлена...");
+    e.pausedLine = QStringLiteral(
+        "Программа не работала %1 мин %2 с (компьютер был в спящем режиме или программа была приостановлена), это время не засчитано");
     e.earlyEndNotice = QStringLiteral("Тест завершён! Для продолжения нажмите кнопку...");
     e.stopEarlyQuestion = QStringLiteral("Вы хотите досрочно закончить работу с тестом?");
     e.invalidNumber = QStringLiteral("\"%1\" не является правильным числом. Исправьте ответ.");

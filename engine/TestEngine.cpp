@@ -7,21 +7,29 @@
 #include "Scoring.h"
 #include "Shuffle.h"
 #include "ThisComputer.h"
+#include "Uptime.h"
 
 #include <QDir>
 #include <algorithm>
 #include <cmath>
 
 EngineEnvironment EngineEnvironment::System() {
-    return {[] { return QDateTime::currentDateTime(); }, [] { return ThisComputer::Name(); },
-            QString(), nullptr};
+    EngineEnvironment e{[] { return QDateTime::currentDateTime(); },
+                        [] { return ThisComputer::Name(); }, QString(), nullptr};
+    // Watched from a thread of its own, so that a tick held up by a slow write counts and only
+    // a standstill of the whole program does not.
+    e.countdownClock = std::make_shared<ProcessClock>(Uptime::Now);
+    e.countdownClock->WatchFromOwnThread();
+    return e;
 }
 
 TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionTexts& texts,
                        TestScreen& screen, TaskGenerators& generators, QStringList& protocol,
                        EngineEnvironment environment)
     : state_(state), random_(random), texts_(texts), screen_(screen), generators_(generators),
-      protocol_(protocol), environment_(std::move(environment)) {
+      protocol_(protocol), environment_(std::move(environment)),
+      countdown_(environment_.countdownClock ? environment_.countdownClock
+                                             : std::make_shared<ProcessClock>(Uptime::Now)) {
     if (!environment_.files)
         environment_.files = std::make_shared<DataFileWriter>(environment_.workingFolder);
 }
@@ -34,6 +42,7 @@ void TestEngine::StartTest(const QString& pupilLabelCaption) {
     s.Finished = 0;
     s.TestStarted = true;
     s.TimeLeft = TestState::kTimeBudget;
+    countdown_.Start();
     screen_.ShowTimeLeft(s.TimeLeft);
     s.TaskNo = 1;
     s.Attainable = TestState::kTotalPoints;
@@ -259,17 +268,28 @@ void TestEngine::ConfirmEarlyEnd() {
 
 void TestEngine::CountdownTick() {
     TestState& s = state_;
-    if (!s.TestStarted)
+    if (!IsRunning()) {
+        // A test taken up after a stop starts its countdown at its first tick.
+        countdown_.Stop();
         return;
-    if (s.TimeLeft == 0 && s.Finished == 0)
-        FinishTest();
-    if (s.TimeLeft > 0 && s.Finished == 0) {
-        --s.TimeLeft;
-        screen_.ShowTimeLeft(s.TimeLeft);
-        // A stop costs the pupil at most this many seconds of the time left.
-        if (s.TimeLeft % 10 == 0)
-            KeepCheckpoint();
     }
+    const int before = s.TimeLeft;
+    const Countdown::Step step = countdown_.Tick(before);
+    const bool stoodStill = step.stoodStill.count() > 0;
+    if (stoodStill)
+        protocol_ << ProtocolBlockCodec::pausedLine(texts_.engine, step.stoodStill.count());
+    s.TimeLeft = static_cast<quint16>(step.timeLeft);
+    if (s.TimeLeft != before)
+        screen_.ShowTimeLeft(s.TimeLeft);
+    if (step.timeUp) {
+        FinishTest();
+        return;
+    }
+    // A stop costs the pupil at most ten seconds of the time left: kept whenever the time left
+    // reaches or passes a multiple of ten.
+    const bool tenPassed = before > 0 && s.TimeLeft <= (before - 1) / 10 * 10;
+    if (stoodStill || tenPassed)
+        KeepCheckpoint();
 }
 
 TestCheckpoint TestEngine::Checkpoint() const {

@@ -6,6 +6,7 @@
 // of the answer controls; output goes back through the TestScreen interface and into the
 // protocol list, which lives outside any widget.
 
+#include "Countdown.h"
 #include "DataFileWriter.h"
 #include "DispatchTable.h"
 #include "EditionTexts.h"
@@ -21,14 +22,16 @@
 
 // What the engine reads of the world: the clock, the computer's name, the working folder, and
 // the writer of its data files there (one of its own on the working folder when none is given);
-// and where it keeps the running test so that the test outlives the program (nowhere when none
-// is given).
+// where it keeps the running test so that the test outlives the program (nowhere when none
+// is given); and the countdown's clock (one of its own on the computer's clock, without a watch
+// of its own, when none is given).
 struct EngineEnvironment {
     std::function<QDateTime()> now;
     std::function<QString()> computerName;
     QString workingFolder;
     std::shared_ptr<DataFiles> files = nullptr;
     std::function<void(const TestCheckpoint&)> keepCheckpoint = nullptr;
+    std::shared_ptr<ProcessClock> countdownClock = nullptr;
 
     // The computer's clock and name, and no working folder: whoever runs tests in one hands the
     // engine the writer of that folder, opened once at the start.
@@ -48,7 +51,8 @@ public:
     void FinishTest();
     // Esc during a test: asks whether to stop, and ends the test on Yes.
     void ConfirmEarlyEnd();
-    // One second of the countdown; the tick after the one that shows 0 ends the test.
+    // The countdown's tick, once a second: shows the time left by the clock; the tick after the
+    // one that shows 0 ends the test. The protocol tells how long the program could not run.
     void CountdownTick();
 
     // The running test as it stands, for the checkpoint.
@@ -82,6 +86,7 @@ private:
     TaskGenerators& generators_;
     QStringList& protocol_;
     EngineEnvironment environment_;
+    Countdown countdown_;
     // The results line of the finished test until the results file has it.
     QString unsavedResultsLine_;
 };

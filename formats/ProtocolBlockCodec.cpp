@@ -49,13 +49,49 @@ struct Attempt {
     }
 };
 
-// Counts a resumed line read back; false, counting nothing, for any other line.
-bool CountResumed(ReadProtocolBlock& b, std::optional<qint64> seconds) {
-    if (!seconds)
-        return false;
-    ++b.resumptions;
-    b.stoppedSeconds += *seconds;
-    return true;
+// The minutes and seconds of a line made from text, which holds %1 and %2 once each, in that
+// order.
+std::optional<qint64> ReadMinutesAndSeconds(QStringView text, QStringView line) {
+    const qsizetype minutesAt = text.indexOf(u"%1");
+    const qsizetype secondsAt = text.indexOf(u"%2");
+    if (minutesAt < 0 || secondsAt < minutesAt + 2)
+        return std::nullopt;
+    const QStringView before = text.left(minutesAt);
+    const QStringView between = text.sliced(minutesAt + 2, secondsAt - minutesAt - 2);
+    const QStringView after = text.sliced(secondsAt + 2);
+    if (line.size() < before.size() + after.size() || !line.startsWith(before) ||
+        !line.endsWith(after))
+        return std::nullopt;
+    RightCursor c(line.sliced(before.size(), line.size() - before.size() - after.size()));
+    const std::optional<int> seconds = c.takeNumber();
+    if (!seconds || *seconds >= 60 || !c.take(between))
+        return std::nullopt;
+    const std::optional<int> minutes = c.takeNumber();
+    if (!minutes || !c.rest().isEmpty())
+        return std::nullopt;
+    return qint64(*minutes) * 60 + *seconds;
+}
+
+// A line that tells of a time the program did not run: where the test went on after a stop,
+// or where the program ran again after a pause.
+bool IsStopLine(const EngineTexts& t, QStringView line) {
+    return ProtocolBlockCodec::readResumedLine(t, line) ||
+           ProtocolBlockCodec::readPausedLine(t, line);
+}
+
+// Counts a stop line read back; false, counting nothing, for any other line.
+bool CountStop(ReadProtocolBlock& b, const EngineTexts& t, QStringView line) {
+    if (const std::optional<qint64> seconds = ProtocolBlockCodec::readResumedLine(t, line)) {
+        ++b.resumptions;
+        b.stoppedSeconds += *seconds;
+        return true;
+    }
+    if (const std::optional<qint64> seconds = ProtocolBlockCodec::readPausedLine(t, line)) {
+        ++b.pauses;
+        b.pausedSeconds += *seconds;
+        return true;
+    }
+    return false;
 }
 
 Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
@@ -81,9 +117,9 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
             return std::nullopt;
         return ProtocolBlockCodec::readTaskHeading(t, lines[i]);
     };
-    // A test stopped before its first answer and continued begins with where it went on.
+    // A test stopped or paused before its first answer begins with where it went on.
     qsizetype first = 0;
-    while (first < k && ProtocolBlockCodec::readResumedLine(t, lines[first]))
+    while (first < k && IsStopLine(t, lines[first]))
         ++first;
     const QStringView pupilLine =
         headingAt(first + 1, k) ? QStringView(lines[first]) : QStringView();
@@ -104,7 +140,7 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
         --k;
     }
     // The test went on after the last answer it kept, and then ended.
-    while (k >= 0 && CountResumed(b, ProtocolBlockCodec::readResumedLine(t, lines[k])))
+    while (k >= 0 && CountStop(b, t, lines[k]))
         --k;
 
     // The attempts, up to the line that ends the test.
@@ -116,22 +152,21 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
     const auto attemptAt = [&](qsizetype i) {
         return headingAt(i, end) || pupilBeforeFirstSlot(i);
     };
-    // Where the test went on after a stop: before an attempt, the first one too. Where each run
-    // of resumed lines ends is found once, so that an edited file of thousands of them costs no
-    // more than its lines.
-    QList<qsizetype> resumedRunEnd(end + 1, end);
+    // Where the test went on after a stop or a pause: before an attempt, the first one too.
+    // Where each run of stop lines ends is found once, so that an edited file of thousands of
+    // them costs no more than its lines.
+    QList<qsizetype> stopRunEnd(end + 1, end);
     for (qsizetype j = end - 1; j >= 0; --j)
-        resumedRunEnd[j] =
-            ProtocolBlockCodec::readResumedLine(t, lines[j]) ? resumedRunEnd[j + 1] : j;
-    const auto resumedBeforeAttempt = [&](qsizetype i) {
-        const qsizetype runEnd = resumedRunEnd[i];
+        stopRunEnd[j] = IsStopLine(t, lines[j]) ? stopRunEnd[j + 1] : j;
+    const auto stopsBeforeAttempt = [&](qsizetype i) {
+        const qsizetype runEnd = stopRunEnd[i];
         return runEnd > i && (runEnd == end || attemptAt(runEnd));
     };
     bool lastScored = false;
     qsizetype i = 0;
     while (i < end) {
-        if (resumedBeforeAttempt(i)) {
-            while (i < end && CountResumed(b, ProtocolBlockCodec::readResumedLine(t, lines[i])))
+        if (stopsBeforeAttempt(i)) {
+            while (i < end && CountStop(b, t, lines[i]))
                 ++i;
             continue;
         }
@@ -147,7 +182,7 @@ Attempt ReadIn(const EditionTexts& edition, const QStringList& lines) {
         i += 3;
         std::optional<std::pair<int, int>> points;
         while (i < end && !(points = ProtocolBlockCodec::readPointsLine(t, lines[i])) &&
-               !attemptAt(i) && !resumedBeforeAttempt(i))
+               !attemptAt(i) && !stopsBeforeAttempt(i))
             task.answers.append(lines[i++]);
         lastScored = points.has_value();
         if (points) {
@@ -195,26 +230,17 @@ QString ProtocolBlockCodec::resumedLine(const EngineTexts& edition, qint64 stopp
 
 std::optional<qint64> ProtocolBlockCodec::readResumedLine(const EngineTexts& edition,
                                                           QStringView line) {
-    // The text holds %1 and %2 once each, in that order, as resumedLine fills them.
-    const QStringView text = edition.resumedLine;
-    const qsizetype minutesAt = text.indexOf(u"%1");
-    const qsizetype secondsAt = text.indexOf(u"%2");
-    if (minutesAt < 0 || secondsAt < minutesAt + 2)
-        return std::nullopt;
-    const QStringView before = text.left(minutesAt);
-    const QStringView between = text.sliced(minutesAt + 2, secondsAt - minutesAt - 2);
-    const QStringView after = text.sliced(secondsAt + 2);
-    if (line.size() < before.size() + after.size() || !line.startsWith(before) ||
-        !line.endsWith(after))
-        return std::nullopt;
-    RightCursor c(line.sliced(before.size(), line.size() - before.size() - after.size()));
-    const std::optional<int> seconds = c.takeNumber();
-    if (!seconds || *seconds >= 60 || !c.take(between))
-        return std::nullopt;
-    const std::optional<int> minutes = c.takeNumber();
-    if (!minutes || !c.rest().isEmpty())
-        return std::nullopt;
-    return qint64(*minutes) * 60 + *seconds;
+    return ReadMinutesAndSeconds(edition.resumedLine, line);
+}
+
+QString ProtocolBlockCodec::pausedLine(const EngineTexts& edition, qint64 pausedSeconds) {
+    const qint64 seconds = std::max<qint64>(pausedSeconds, 0);
+    return edition.pausedLine.arg(seconds / 60).arg(seconds % 60);
+}
+
+std::optional<qint64> ProtocolBlockCodec::readPausedLine(const EngineTexts& edition,
+                                                         QStringView line) {
+    return ReadMinutesAndSeconds(edition.pausedLine, line);
 }
 
 QString ProtocolBlockCodec::pointsLine(const EngineTexts& edition, int earned, int worth) {

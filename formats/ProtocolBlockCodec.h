@@ -12,6 +12,7 @@
 //   <answer lines, one per option chosen or number typed>
 //   Балл: <earned> из <worth>                          missing when a typed number was refused
 //   Тест был прерван и продолжен, ...                  where the test went on after a stop
+//   Программа не работала <m> мин <s> с (...), ...     where the program ran again after a pause
 //   ... further attempts ...
 //   Тест завершен досрочно... | Тест прерван по требованию... |
 //   Тест прерван: программа была остановлена...       when it ended so
@@ -21,9 +22,11 @@
 // A refused number leaves its attempt without a points line, and the pupil answers the same
 // task again from its heading on. The program may be stopped at any moment of a test: where the
 // test went on, one resumed line is written for each stop, so such lines stand between attempts,
-// before the first, or before the lines that end the test, one or more of them. A test the
-// program was stopped in and that was not continued ends with the stopped line, as a test the
-// pupil stopped ends with the interrupted line.
+// before the first, or before the lines that end the test, one or more of them. A pause (the
+// computer slept, the program was stopped and went on by itself) is told by a paused line where
+// the program ran again, and stands where resumed lines may, among them too. A test the program
+// was stopped in and that was not continued ends with the stopped line, as a test the pupil
+// stopped ends with the interrupted line.
 
 #include "EditionTexts.h"
 
@@ -79,6 +82,10 @@ struct ReadProtocolBlock {
     // stood stopped in all.
     int resumptions = 0;
     qint64 stoppedSeconds = 0;
+    // Each time the program could not run for a while and then ran on by itself, and for how
+    // long in all.
+    int pauses = 0;
+    qint64 pausedSeconds = 0;
 };
 
 class ProtocolBlockCodec {
@@ -108,6 +115,10 @@ public:
     static QString resumedLine(const EngineTexts& edition, qint64 stoppedSeconds);
     // The seconds a resumed line tells.
     static std::optional<qint64> readResumedLine(const EngineTexts& edition, QStringView line);
+    // Where the program ran again after it could not run for a while, and the time was not
+    // counted: for how long, as the resumed line tells it.
+    static QString pausedLine(const EngineTexts& edition, qint64 pausedSeconds);
+    static std::optional<qint64> readPausedLine(const EngineTexts& edition, QStringView line);
 
     static std::optional<int> readTaskHeading(const EngineTexts& edition, QStringView line);
     // Earned and worth.

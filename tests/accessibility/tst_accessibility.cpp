@@ -10,6 +10,7 @@
 #include "OpenedFolder.h"
 #include "RandomGenerator.h"
 #include "ScreenStack.h"
+#include "SteppingClock.h"
 #include "Test_u.h"
 #include "Title_u.h"
 #include "Unit1.h"
@@ -70,7 +71,8 @@ struct AnyScreen {
             auto test = std::make_unique<TTest>(
                 texts, kTitle, state, random, protocol, opened,
                 EngineEnvironment{[] { return QDateTime(QDate(2026, 12, 15), QTime(9, 0)); },
-                                  [] { return QStringLiteral("PC"); }, folder.path()});
+                                  [] { return QStringLiteral("PC"); }, folder.path(), nullptr,
+                                  nullptr, SteppingClock().process});
             test->Timer1->stop();
             test->HandOver(QStringLiteral("Иванов Иван (8а)"));
             screen = std::move(test);

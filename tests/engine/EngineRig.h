@@ -1,10 +1,11 @@
 #pragma once
 
-// A whole engine on a fake screen, a temporary working folder, a fixed clock, a fixed computer
-// name and a list for the checkpoints it keeps, with helpers that answer the task on screen the way
-// a pupil would.
+// A whole engine on a fake screen, a temporary working folder, a fixed clock, a countdown clock
+// that moves a second at each tick, a fixed computer name and a list for the checkpoints it
+// keeps, with helpers that answer the task on screen the way a pupil would.
 
 #include "FakeTestScreen.h"
+#include "SteppingClock.h"
 #include "TaskGeneratorSet.h"
 #include "TestEngine.h"
 
@@ -34,7 +35,7 @@ struct EngineRig {
           recording(state, generators),
           engine(state, random, texts, screen, recording, protocol,
                  {[this] { return now; }, [this] { return computerName; }, folder.path(), nullptr,
-                  [this](const TestCheckpoint& c) { kept.append(c); }}) {}
+                  [this](const TestCheckpoint& c) { kept.append(c); }, countdownClock.process}) {}
 
     // Starts tests with growing seeds until the first slot holds the wanted topic.
     void StartWithFirstTopic(int topic, const QString& pupil = QStringLiteral("Иванов Иван (8a)")) {
@@ -89,5 +90,6 @@ struct EngineRig {
     TaskGeneratorSet generators;
     RecordingGenerators recording;
     QList<TestCheckpoint> kept; // every checkpoint the engine handed over, in order
+    SteppingClock countdownClock;
     TestEngine engine;
 };

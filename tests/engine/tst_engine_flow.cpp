@@ -3,6 +3,7 @@
 
 #include "Cp1251.h"
 #include "EngineRig.h"
+#include "ProtocolBlockCodec.h"
 
 #include <QTest>
 
@@ -57,6 +58,8 @@ private slots:
 
     void countdownRunsSixHundredTicksAndEndsOnTheNext();
     void countdownDoesNothingBeforeTheFirstTestOrAfterTheEnd();
+    void aPauseOfTheProgramIsToldInTheProtocolAndNotCounted_data();
+    void aPauseOfTheProgramIsToldInTheProtocolAndNotCounted();
 };
 
 void EngineFlowTest::programStartLeavesTheTestEmpty() {
@@ -610,6 +613,60 @@ void EngineFlowTest::countdownDoesNothingBeforeTheFirstTestOrAfterTheEnd() {
     QCOMPARE(rig.state.TimeLeft, quint16(550));
     QCOMPARE(rig.screen.resultsShown, 1);
     QVERIFY(rig.ResultsFileBytes().contains(":50 "));
+}
+
+void EngineFlowTest::aPauseOfTheProgramIsToldInTheProtocolAndNotCounted_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<bool>("duringQuestion");
+    for (const char* edition : {"ru", "be"}) {
+        QTest::addRow("%s, between answers", edition) << QString::fromLatin1(edition) << false;
+        QTest::addRow("%s, while the stop question is open", edition)
+            << QString::fromLatin1(edition) << true;
+    }
+}
+
+// The computer sleeps two minutes during the test: the time left stays as it was, the protocol
+// says how long the program could not run, at once and in the checkpoint too, and the block
+// reads back with it.
+void EngineFlowTest::aPauseOfTheProgramIsToldInTheProtocolAndNotCounted() {
+    QFETCH(QString, edition);
+    QFETCH(bool, duringQuestion);
+    EngineRig rig(edition == u"be" ? BelarusianTexts() : RussianTexts());
+    rig.StartWithFirstTopic(1);
+    rig.AnswerRight();
+    rig.engine.CountdownTick();
+    QCOMPARE(rig.state.TimeLeft, quint16(599));
+    const QString pause = ProtocolBlockCodec::pausedLine(rig.texts.engine, 121);
+    const auto sleep = [&rig] {
+        *rig.countdownClock.time += std::chrono::minutes(2);
+        rig.engine.CountdownTick();
+    };
+    if (duringQuestion) {
+        rig.screen.answerYes = true;
+        rig.screen.whileBoxOpen = sleep;
+        rig.engine.ConfirmEarlyEnd();
+    } else {
+        sleep();
+        QCOMPARE(rig.protocol.last(), pause);
+        QCOMPARE(rig.kept.last().protocol.last(), pause);
+        rig.AnswerRight();
+        rig.engine.FinishTest();
+    }
+    QCOMPARE(rig.state.Finished, 1);
+    QCOMPARE(rig.state.TimeLeft, quint16(599));
+    QCOMPARE(rig.protocol.count(pause), 1);
+
+    const QStringList block =
+        ProtocolBlockCodec::frame(rig.texts.results.separator, rig.protocol).mid(1);
+    const std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(block);
+    QVERIFY(read);
+    QCOMPARE(read->edition, &rig.texts);
+    QCOMPARE(read->pauses, 1);
+    QCOMPARE(read->pausedSeconds, qint64(121));
+    QCOMPARE(read->resumptions, 0);
+    QCOMPARE(read->summary.fields.seconds, 1);
+    QCOMPARE(read->stopped, duringQuestion);
+    QCOMPARE(read->tasks.size(), duringQuestion ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(EngineFlowTest)

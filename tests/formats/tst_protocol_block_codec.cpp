@@ -1,7 +1,8 @@
 // The protocol block as the program writes it and the journal reads it back: every line the
 // engine builds round-trips in both editions, a block's summary names the same pupil, class
 // and minute as the results line of the same test, the lines of a test the program was stopped
-// in are read wherever the engine writes them, and what is no block says why not.
+// in are read wherever the engine writes them, as are the lines of a pause, and what is no block
+// says why not.
 
 #include "ProtocolBlockCodec.h"
 #include "ResultsLineCodec.h"
@@ -25,6 +26,10 @@ private slots:
     void resumedLineRoundTrips_data();
     void resumedLineRoundTrips();
     void aLongRunOfResumedLinesCostsItsLength();
+    void pausesOfTheProgramAreRead_data();
+    void pausesOfTheProgramAreRead();
+    void pausedLineRoundTrips_data();
+    void pausedLineRoundTrips();
     void faultsAreNamed_data();
     void faultsAreNamed();
 };
@@ -337,6 +342,99 @@ void TestProtocolBlockCodec::aLongRunOfResumedLinesCostsItsLength() {
     QCOMPARE(read->tasks.first().answers, answers);
 }
 
+void TestProtocolBlockCodec::pausesOfTheProgramAreRead_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<qint64>("pausedSeconds");
+    QTest::addColumn<int>("resumptions");
+    QTest::addColumn<QString>("ended"); // "", "early" or "pupil"
+
+    const QString pupil = u"Ли Вэй (9б)"_s;
+    for (const QString& edition : {u"ru"_s, u"be"_s}) {
+        const EngineTexts& t = Edition(edition)->engine;
+        const auto paused = [&t](qint64 s) { return ProtocolBlockCodec::pausedLine(t, s); };
+        const QString summary =
+            ProtocolBlockCodec::summaryLine(t, {pupil, u"2025-1-20 10:4"_s, u"PC-3"_s, 4, 5, 410});
+        const QStringList first =
+            QStringList{pupil} + Attempt(t, 1, u"Первое"_s, {u"Да"_s}, std::pair{2, 2});
+        const QStringList second = Attempt(t, 2, u"Второе"_s, {u"7"_s}, std::pair{3, 3});
+        const QStringList refused = Attempt(t, 2, u"Второе"_s, {u"семь"_s}, std::nullopt);
+        const auto row = [&edition](const char* place) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(edition), place) << edition;
+        };
+
+        row("before the first answer") << QStringList{paused(75)} + first + QStringList{summary}
+                                       << 1 << 0 << 1 << qint64(75) << 0 << u""_s;
+        row("between two attempts")
+            << first + QStringList{paused(30)} + second + QStringList{summary} << 2 << 0 << 1
+            << qint64(30) << 0 << u""_s;
+        row("after a refused number, in its box")
+            << first + refused + QStringList{paused(3600)} + second + QStringList{summary} << 2 << 1
+            << 1 << qint64(3600) << 0 << u""_s;
+        row("in the early-end notice")
+            << first + second + QStringList{paused(9), t.earlyEndLine, summary} << 2 << 0 << 1
+            << qint64(9) << 0 << u"early"_s;
+        row("in the stop question") << first + QStringList{paused(61), t.interruptedLine, summary}
+                                    << 1 << 0 << 1 << qint64(61) << 0 << u"pupil"_s;
+        row("just before the time ran out") << first + QStringList{paused(600), summary} << 1 << 0
+                                            << 1 << qint64(600) << 0 << u""_s;
+        row("in one run with a resumed line")
+            << first + QStringList{paused(10), ProtocolBlockCodec::resumedLine(t, 20), paused(5)} +
+                   second + QStringList{summary}
+            << 2 << 0 << 2 << qint64(15) << 1 << u""_s;
+    }
+}
+
+void TestProtocolBlockCodec::pausesOfTheProgramAreRead() {
+    QFETCH(QString, edition);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, ended);
+    const EditionTexts& e = *Edition(edition);
+    const QStringList block = ProtocolBlockCodec::frame(e.results.separator, lines).mid(1);
+    ProtocolBlockCodec::Fault fault{};
+    qsizetype at = -1;
+    const std::optional<ReadProtocolBlock> read = ProtocolBlockCodec::parse(block, &fault, &at);
+    QVERIFY2(read, qPrintable(u"fault %1 at line %2"_s.arg(int(fault)).arg(at)));
+    QCOMPARE(read->edition, &e);
+    QCOMPARE(read->summary.pupilName, u"Ли Вэй"_s);
+    QTEST(int(read->tasks.size()), "tasks");
+    QTEST(read->refusedAttempts, "refused");
+    QTEST(read->pauses, "pauses");
+    QTEST(read->pausedSeconds, "pausedSeconds");
+    QTEST(read->resumptions, "resumptions");
+    QCOMPARE(read->stoppedByProgram, false);
+    QCOMPARE(read->endedEarly, ended == u"early"_s);
+    QCOMPARE(read->stopped, ended == u"pupil"_s);
+}
+
+void TestProtocolBlockCodec::pausedLineRoundTrips_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<qint64>("seconds");
+    for (const QString& edition : {u"ru"_s, u"be"_s}) {
+        for (const qint64 seconds : {qint64(5), qint64(59), qint64(60), qint64(3 * 3600 + 7)})
+            QTest::addRow("%s, %lld s", qPrintable(edition), seconds) << edition << seconds;
+    }
+}
+
+void TestProtocolBlockCodec::pausedLineRoundTrips() {
+    QFETCH(QString, edition);
+    QFETCH(qint64, seconds);
+    const EngineTexts& t = Edition(edition)->engine;
+    const EngineTexts& other = Edition(edition == u"ru"_s ? u"be"_s : u"ru"_s)->engine;
+    const QString line = ProtocolBlockCodec::pausedLine(t, seconds);
+    QCOMPARE(ProtocolBlockCodec::readPausedLine(t, line), std::optional<qint64>(seconds));
+    QCOMPARE(ProtocolBlockCodec::readPausedLine(other, line), std::nullopt);
+    // A pause is no stop the test was taken up after, nor the other way round.
+    QCOMPARE(ProtocolBlockCodec::readResumedLine(t, line), std::nullopt);
+    QCOMPARE(ProtocolBlockCodec::readPausedLine(t, ProtocolBlockCodec::resumedLine(t, seconds)),
+             std::nullopt);
+    const QString edited = t.pausedLine.arg(seconds / 60).arg(seconds % 60 + 60);
+    QCOMPARE(ProtocolBlockCodec::readPausedLine(t, edited), std::nullopt);
+}
+
 void TestProtocolBlockCodec::faultsAreNamed_data() {
     using Fault = ProtocolBlockCodec::Fault;
     QTest::addColumn<QStringList>("lines");
@@ -413,6 +511,12 @@ void TestProtocolBlockCodec::faultsAreNamed_data() {
     QTest::newRow("a line added by hand after a resumed line")
         << task + QStringList{resumed, u"молодец!"_s, summary, u" "_s} << Fault::UnexpectedLine
         << qsizetype(6);
+    QTest::newRow("a paused line after the summary")
+        << task + QStringList{summary, ProtocolBlockCodec::pausedLine(ru, 90), u" "_s}
+        << Fault::NoSummary << qsizetype(7);
+    QTest::newRow("a Belarusian paused line among Russian tasks")
+        << QStringList{ProtocolBlockCodec::pausedLine(be, 90)} + task + QStringList{summary, u" "_s}
+        << Fault::UnexpectedLine << qsizetype(0);
     QTest::newRow("binary") << QStringList{u"\u0001\u0000PK\u0003"_s, u" "_s} << Fault::NoSummary
                             << qsizetype(0);
 }

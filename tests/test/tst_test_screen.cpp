@@ -5,6 +5,7 @@
 #include "OpenedFolder.h"
 #include "PaintCounter.h"
 #include "ReplacedFolder.h"
+#include "SteppingClock.h"
 #include "Test_u.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ const QRect kTitle(0, 0, 800, 600);
 const QString kPupil = QStringLiteral("Иванов Иван (8а)");
 
 // One test screen with its own state, protocol and working folder. The real countdown timer
-// is stopped: the tests tick it by hand.
+// is stopped: the tests tick it by hand, and every tick is a second of the countdown's clock.
 struct Rig {
     explicit Rig(const EditionTexts& texts = RussianTexts(), quint32 seed = 1)
         : screen(texts, kTitle, state, random, protocol, folder, Environment(dir.path())) {
@@ -38,8 +39,10 @@ struct Rig {
     }
 
     static EngineEnvironment Environment(const QString& folder) {
-        return {[] { return QDateTime(QDate(2002, 5, 7), QTime(9, 5)); },
-                [] { return QStringLiteral("PC"); }, folder};
+        EngineEnvironment e{[] { return QDateTime(QDate(2002, 5, 7), QTime(9, 5)); },
+                            [] { return QStringLiteral("PC"); }, folder};
+        e.countdownClock = SteppingClock().process;
+        return e;
     }
 
     // Hands a pupil over and lets the activation start the test.
