@@ -132,8 +132,10 @@ void BackgroundFilesTest::checkpointsPiledUpGoOutAsTheLatest() {
     QCOMPARE(written->state.Finished, last.state.Finished);
     QCOMPARE(written->protocol, last.protocol);
     QCOMPARE(written->unsavedResultsLine, last.unsavedResultsLine);
-    // A finished test's records the data files' sizes before its line and block go out.
-    QCOMPARE(written->resultsSizeBefore, endsFinished ? 0 : -1);
+    // A finished test's records the data files' sizes before its line and block go out: none
+    // of the files is there yet.
+    QCOMPARE(written->resultsSizeBefore, endsFinished ? 0 : last.resultsSizeBefore);
+    QCOMPARE(written->protocolSizeBefore, endsFinished ? 0 : last.protocolSizeBefore);
 }
 
 void BackgroundFilesTest::nothingHandedOverIsLostWhenTheWriterGoes() {

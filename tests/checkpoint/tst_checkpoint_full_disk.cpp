@@ -94,18 +94,23 @@ void CheckpointFullDiskTest::aWriteCutOffByAFullDiskLeavesThePreviousOne() {
     rig.AnswerRight();
     TestCheckpoint next = CheckpointOf(rig);
     next.written = next.written.addSecs(10);
-    const rlim_t limit =
-        room >= 0 ? rlim_t(room) : rlim_t(TestCheckpointCodec::Encode(next).size() - 1);
-
     const auto folder = std::make_shared<const OpenedFolder>(rig.folder.path());
     const auto runOf = [] {
         CheckpointOwner owner = CheckpointFile::NewRunOfThisComputer();
         owner.computer = kComputer;
         return owner;
     };
+    const CheckpointOwner owner = runOf();
+    // The bytes as the writer puts them down: with its run and its working folder.
+    TestCheckpoint written = next;
+    written.owner = owner;
+    written.workingFolder = QDir::cleanPath(rig.folder.path());
+    const rlim_t limit =
+        room >= 0 ? rlim_t(room) : rlim_t(TestCheckpointCodec::Encode(written).size() - 1);
+
     TestCheckpoint expected = previous;
     {
-        CheckpointFile file(folder, runOf(), u"ru"_s);
+        CheckpointFile file(folder, owner, u"ru"_s);
         QCOMPARE(file.Write(previous), CheckpointFile::Place::WorkingFolder);
         const QByteArray before = FileBytes(file.PathIn(CheckpointFile::Place::WorkingFolder));
         QVERIFY(WriteRefusedUnderSizeLimit(file, next, limit));
