@@ -8,6 +8,7 @@
 #include "CheckpointFile.h"
 #include "CheckpointNames.h"
 #include "PlayedTest.h"
+#include "ReplacedFolder.h"
 #include "ResultsFileName.h"
 #include "TestFileSystem.h"
 
@@ -429,8 +430,9 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
     QString work = rig.folder.path();
     if (obstacle == u"gone"_s)
         work = rig.folder.filePath(u"gone"_s);
-    ProgramRun run(work);
-    const QString workPath = run.Path();
+    auto run = std::make_unique<ProgramRun>(work);
+    const QString workPath = run->Path();
+    const QString dataPath = run->Path(CheckpointFile::Place::DataFolder);
     if (obstacle == u"protected"_s) {
         QVERIFY(QFile::setPermissions(work, QFile::ReadOwner | QFile::ExeOwner));
         if (WritableWithoutPrivileges(work)) {
@@ -442,28 +444,30 @@ void CheckpointFileTest::aFolderThatRefusesItLeavesItToTheDataFolder() {
         QVERIFY(QDir().mkdir(workPath));
     }
 
-    QCOMPARE(WriteUnprivileged(run.file, checkpoint), CheckpointFile::Place::DataFolder);
-    QVERIFY(Exists(run.Path(CheckpointFile::Place::DataFolder)));
+    QCOMPARE(WriteUnprivileged(run->file, checkpoint), CheckpointFile::Place::DataFolder);
+    QVERIFY(Exists(dataPath));
     QCOMPARE(Leftovers(rig.folder.path()), QStringList());
-    {
-        // The process that wrote it has ended; the next start in that folder takes it up.
-        ProgramRun next(work);
-        CheckpointFile::Loaded loaded = next.file.Read();
-        QVERIFY(loaded.checkpoint.has_value());
-        QVERIFY(*loaded.checkpoint == run.Owned(checkpoint, work));
-        QCOMPARE(loaded.place, CheckpointFile::Place::DataFolder);
-        // The folder under the checkpoint's name is nothing to continue: it is set aside.
-        QCOMPARE(loaded.problems.size(), obstacle == u"folder"_s ? 1 : 0);
-    }
+    const TestCheckpoint expected = run->Owned(checkpoint, work);
+    run.reset(); // the program is stopped
 
-    // Once the working folder takes it again, the copy in the data folder goes.
+    // The next start in that folder takes it up.
+    ProgramRun next(work);
+    const CheckpointFile::Loaded loaded = next.file.Read();
+    QVERIFY(loaded.checkpoint.has_value());
+    QVERIFY(*loaded.checkpoint == expected);
+    QCOMPARE(loaded.place, CheckpointFile::Place::DataFolder);
+    // The folder under the checkpoint's name is nothing to continue: it is set aside.
+    QCOMPARE(loaded.problems.size(), obstacle == u"folder"_s ? 1 : 0);
+
+    // Once the working folder takes the test again, the copy in the data folder goes.
     QFile::setPermissions(rig.folder.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (obstacle != u"gone"_s) {
-        QCOMPARE(run.file.Write(checkpoint), CheckpointFile::Place::WorkingFolder);
-        QVERIFY(!Exists(run.Path(CheckpointFile::Place::DataFolder)));
+        QCOMPARE(next.file.Write(checkpoint), CheckpointFile::Place::WorkingFolder);
+        QVERIFY(!Exists(dataPath));
     }
-    QVERIFY(run.file.Remove());
+    QVERIFY(next.file.Remove());
+    QVERIFY(!Exists(dataPath));
     QVERIFY(!ProgramRun(work).file.Read().checkpoint.has_value());
 }
 
@@ -491,43 +495,38 @@ void CheckpointFileTest::aCheckpointInTheDataFolderBelongsToItsWorkingFolder() {
 }
 
 void CheckpointFileTest::aFolderMovedAwayKeepsItsCheckpoint_data() {
-    QTest::addColumn<QString>("replacement"); // what is put under the old path
-    QTest::newRow("nothing") << QString();
-    QTest::newRow("another folder") << u"folder"_s;
-    QTest::newRow("a link to another folder") << u"link"_s;
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : ReplacedFolder::Kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
-// A teacher tidying the share renames the folder during a test, and may put something under the
-// old name: the checkpoint is rewritten and finally removed in the folder the test started in.
+// A teacher tidying the share renames the folder during a test and puts something else under
+// the old name: the checkpoint is rewritten and finally removed in the folder the test started
+// in, never under the path.
 void CheckpointFileTest::aFolderMovedAwayKeepsItsCheckpoint() {
-    QFETCH(QString, replacement);
-    if (replacement == u"link"_s && !TestFileSystem::CanMakeSymbolicLinks())
-        QSKIP(TestFileSystem::NoSymbolicLinksHere);
+    QFETCH(QString, kind);
+    if (!ReplacedFolder::CanMake(kind))
+        QSKIP(ReplacedFolder::CannotMake(kind));
     EngineRig rig;
     Play(rig, u"r"_s);
     QTemporaryDir share;
     const QString lesson = share.filePath(u"lesson"_s);
-    const QString moved = share.filePath(u"lesson-8a"_s);
-    QTemporaryDir elsewhere;
     QVERIFY(QDir().mkpath(lesson));
     ProgramRun run(lesson);
     QCOMPARE(run.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
     const QString name = QFileInfo(run.Path()).fileName();
 
-    QVERIFY(QDir().rename(lesson, moved));
-    if (replacement == u"folder"_s)
-        QVERIFY(QDir().mkpath(lesson));
-    else if (replacement == u"link"_s)
-        QVERIFY(TestFileSystem::MakeSymbolicLink(elsewhere.path(), lesson));
+    ReplacedFolder replaced(lesson);
+    QVERIFY(replaced.Replace(kind, {}));
+    const QString opened = replaced.OpenedPath();
     rig.AnswerRight();
     QCOMPARE(run.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
-    QVERIFY(Exists(QDir(moved).filePath(name)));
-    QCOMPARE(Names(elsewhere.path()), QStringList());
-    if (replacement == u"folder"_s)
+    QVERIFY(Exists(QDir(opened).filePath(name)));
+    if (opened != lesson)
         QCOMPARE(Names(lesson), QStringList());
 
     QVERIFY(run.file.Remove());
-    QVERIFY(!Exists(QDir(moved).filePath(name)));
+    QVERIFY(!Exists(QDir(opened).filePath(name)));
     QVERIFY(!Exists(run.Path(CheckpointFile::Place::DataFolder)));
 }
 
