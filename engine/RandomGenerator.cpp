@@ -22,8 +22,14 @@ int RandomGenerator::Random(int n) {
     quint32 value;
     do {
         value = static_cast<quint32>(engine_());
+        ++draws_;
     } while (value > limit);
     return static_cast<int>(value % range);
+}
+
+void RandomGenerator::Skip(quint64 count) {
+    engine_.discard(count);
+    draws_ += count;
 }
 
 QByteArray RandomGenerator::SaveState() const {

@@ -20,6 +20,14 @@ public:
     // only decimal numbers of 32 bits, as many as the state has, and nothing after them.
     bool RestoreState(const QByteArray& text);
 
+    // How many numbers the underlying engine has given out since the generator was made: the
+    // difference between two readings is what a test played again must skip to draw as the
+    // first run drew, whatever others (the title's animation) took in between.
+    quint64 Draws() const { return draws_; }
+    // Moves on by `count` of the engine's numbers, as that many draws would.
+    void Skip(quint64 count);
+
 private:
     std::mt19937 engine_{5489u};
+    quint64 draws_ = 0;
 };

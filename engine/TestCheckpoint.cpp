@@ -5,7 +5,8 @@
 #include <QCryptographicHash>
 #include <QStringDecoder>
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #ifndef TERMIKO_VERSION
@@ -17,10 +18,6 @@ namespace {
 const QByteArray kMagic = QByteArrayLiteral("termiko-checkpoint");
 const QByteArray kChecksumName = QByteArrayLiteral("sha256");
 constexpr qsizetype kChecksumLineLength = 6 + 1 + 64 + 1; // "sha256 <hex>\n"
-
-// The lowest Attainable a test can reach: it falls by every point lost and is never clamped,
-// but twelve tasks with their penalties cannot take off more than this.
-constexpr qint64 kLowestAttainable = -1000;
 
 QByteArray Escaped(const QString& text) {
     QByteArray out;
@@ -37,20 +34,6 @@ QByteArray Escaped(const QString& text) {
             out += c;
     }
     return out;
-}
-
-QByteArray Numbers(const auto& values, int from, int to) {
-    QByteArray out;
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            out += ' ';
-        out += QByteArray::number(qint64(values[i]));
-    }
-    return out;
-}
-
-QByteArray Real(double value) {
-    return QByteArray::number(value, 'g', 17);
 }
 
 // Builds the body line by line.
@@ -108,33 +91,15 @@ public:
         return value;
     }
 
-    QList<qint64> Integers(const char* name, int count, qint64 lowest, qint64 highest) {
-        const QList<QByteArray> words = Value(name).split(' ');
-        if (words.size() != count)
-            throw Failure{CheckpointFault::Malformed};
-        QList<qint64> values;
-        for (const QByteArray& word : words)
-            values << CheckedInteger(word, lowest, highest);
-        return values;
-    }
-
-    double RealNumber(const char* name) {
-        const QByteArray word = Value(name);
-        bool ok = false;
-        const double value = word.toDouble(&ok);
-        if (!ok || word.isEmpty() || word.size() > 32)
-            throw Failure{CheckpointFault::Malformed};
-        if (!std::isfinite(value))
-            throw Failure{CheckpointFault::OutOfRange};
-        return value;
-    }
-
     QString Text(const char* name) { return Unescaped(Value(name)); }
 
     static QString Unescaped(const QByteArray& value) {
         QByteArray utf8;
         utf8.reserve(value.size());
         for (qsizetype i = 0; i < value.size(); ++i) {
+            // The writer escapes every CR: a bare one is not its text.
+            if (value[i] == '\r')
+                throw Failure{CheckpointFault::Malformed};
             if (value[i] != '\\') {
                 utf8 += value[i];
                 continue;
@@ -209,27 +174,136 @@ QString CheckedIdentity(Reader& in, const char* name, bool (*valid)(const QByteA
     return QString::fromLatin1(value);
 }
 
-template <typename T> constexpr qint64 Lowest() {
-    return std::numeric_limits<T>::min();
-}
 template <typename T> constexpr qint64 Highest() {
     return std::numeric_limits<T>::max();
 }
 
-// Whether values[from..to] hold each of 1..(to - from + 1) once.
-bool IsPermutation(const QList<qint64>& values, int from, int to) {
-    QList<bool> seen(to - from + 2, false);
-    for (int i = from; i <= to; ++i) {
-        const qint64 v = values[i];
-        if (v < 1 || v > to - from + 1 || seen[v])
-            return false;
-        seen[v] = true;
-    }
-    return true;
-}
-
 QString WrittenText(const QDateTime& written) {
     return written.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+}
+
+const char* KindName(TestStep::Kind kind) {
+    switch (kind) {
+    case TestStep::Kind::Answer:
+        return "answer";
+    case TestStep::Kind::Resumed:
+        return "resumed";
+    case TestStep::Kind::Interrupted:
+        return "interrupted";
+    case TestStep::Kind::Stopped:
+        return "stopped";
+    case TestStep::Kind::Lines:
+        return "lines";
+    case TestStep::Kind::Finished:
+        return "finished";
+    }
+    return "";
+}
+
+using Marks = std::array<bool, TestState::kMaxOptions + 1>;
+
+// Positions 1 to 9, one digit each: "010000000" is the second.
+QByteArray MarksText(const Marks& marks) {
+    QByteArray out;
+    for (int p = 1; p <= TestState::kMaxOptions; ++p)
+        out += marks[p] ? '1' : '0';
+    return out;
+}
+
+Marks ReadMarks(Reader& in, const char* name) {
+    const QByteArray text = in.Value(name);
+    if (text.size() != TestState::kMaxOptions)
+        throw Failure{CheckpointFault::Malformed};
+    Marks marks{};
+    for (int p = 1; p <= TestState::kMaxOptions; ++p) {
+        const char c = text[p - 1];
+        if (c != '0' && c != '1')
+            throw Failure{CheckpointFault::Malformed};
+        marks[p] = c == '1';
+    }
+    return marks;
+}
+
+// The seconds a stop can last for the protocol's line, either way of a clock set wrong.
+constexpr qint64 kLongestStop = 100'000'000'000;
+
+void WriteStep(Writer& out, const TestStep& step) {
+    out.Add("Step", QByteArray(KindName(step.kind)) + ' ' + QByteArray::number(step.skipped) + ' ' +
+                        (step.inBox ? '1' : '0'));
+    switch (step.kind) {
+    case TestStep::Kind::Answer:
+        out.Add("Ticked", MarksText(step.answer.checked));
+        out.Add("Chosen", MarksText(step.answer.chosen));
+        out.Add("Number1", Escaped(step.answer.numText1));
+        out.Add("Caption1", Escaped(step.answer.numCaption1));
+        out.Add("Number2", Escaped(step.answer.numText2));
+        out.Add("Caption2", Escaped(step.answer.numCaption2));
+        break;
+    case TestStep::Kind::Resumed:
+        out.Add("StoppedFor", qBound(-kLongestStop, step.stoppedFor, kLongestStop));
+        break;
+    case TestStep::Kind::Lines:
+        out.Add("Lines", step.lines.size());
+        for (const QString& line : step.lines)
+            out.Add("Line", Escaped(line));
+        break;
+    case TestStep::Kind::Finished:
+        out.Add("EndedAt", Escaped(step.endedAt));
+        out.Add("EndedOn", Escaped(step.computer));
+        break;
+    case TestStep::Kind::Interrupted:
+    case TestStep::Kind::Stopped:
+        break;
+    }
+}
+
+TestStep ReadStep(Reader& in, quint64& skippedSoFar) {
+    const QList<QByteArray> words = in.Value("Step").split(' ');
+    if (words.size() != 3)
+        throw Failure{CheckpointFault::Malformed};
+    TestStep step;
+    bool known = false;
+    for (TestStep::Kind kind :
+         {TestStep::Kind::Answer, TestStep::Kind::Resumed, TestStep::Kind::Interrupted,
+          TestStep::Kind::Stopped, TestStep::Kind::Lines, TestStep::Kind::Finished}) {
+        if (words[0] == KindName(kind)) {
+            step.kind = kind;
+            known = true;
+        }
+    }
+    if (!known)
+        throw Failure{CheckpointFault::Malformed};
+    const quint64 left = TestCheckpointCodec::MaxSkipped - skippedSoFar;
+    step.skipped = quint64(Reader::CheckedInteger(words[1], 0, qint64(left)));
+    skippedSoFar += step.skipped;
+    step.inBox = Reader::CheckedInteger(words[2], 0, 1) != 0;
+    switch (step.kind) {
+    case TestStep::Kind::Answer:
+        step.answer.checked = ReadMarks(in, "Ticked");
+        step.answer.chosen = ReadMarks(in, "Chosen");
+        step.answer.numText1 = in.Text("Number1");
+        step.answer.numCaption1 = in.Text("Caption1");
+        step.answer.numText2 = in.Text("Number2");
+        step.answer.numCaption2 = in.Text("Caption2");
+        break;
+    case TestStep::Kind::Resumed:
+        step.stoppedFor = in.Integer("StoppedFor", -kLongestStop, kLongestStop);
+        break;
+    case TestStep::Kind::Lines: {
+        const qint64 count = in.Integer("Lines", 1, TestCheckpointCodec::MaxProtocolLines);
+        for (qint64 i = 0; i < count; ++i)
+            step.lines << in.Text("Line");
+        break;
+    }
+    case TestStep::Kind::Finished:
+        step.endedAt = in.Text("EndedAt");
+        step.computer = in.Text("EndedOn");
+        break;
+    case TestStep::Kind::Interrupted:
+    case TestStep::Kind::Stopped:
+        break;
+    }
+    return step;
 }
 
 TestCheckpoint ReadFields(Reader& in) {
@@ -248,72 +322,24 @@ TestCheckpoint ReadFields(Reader& in) {
     c.owner.run = CheckedIdentity(in, "OwnerRun", IsRunIdentity);
     c.workingFolder = in.Text("WorkingFolder");
 
-    TestState& s = c.state;
-    s.TaskNo = qint32(in.Integer("TaskNo", 1, TestState::kSlots));
-    s.Score = qint32(in.Integer("Score", 0, TestState::kTotalPoints));
-    s.Attainable = qint32(in.Integer("Attainable", kLowestAttainable, TestState::kTotalPoints));
-    s.TimeLeft = quint16(in.Integer("TimeLeft", 0, TestState::kTimeBudget));
-    s.Grade = qint32(in.Integer("Grade", 0, 10));
-    const QList<qint64> plan = in.Integers("TopicPlan", TestState::kSlots, 1, TestState::kSlots);
-    if (!IsPermutation(plan, 0, TestState::kSlots - 1))
-        throw Failure{CheckpointFault::OutOfRange};
-    for (int k = 1; k <= TestState::kSlots; ++k)
-        s.TopicPlan[k] = quint8(plan[k - 1]);
-    s.StudentName = in.Text("StudentName");
-    s.TaskText = in.Text("TaskText");
-    s.InstructionText = in.Text("InstructionText");
-    s.OptionCount = qint32(in.Integer("OptionCount", 0, TestState::kMaxOptions));
-    static const char* const optionNames[] = {"",
-                                              "OptionText1",
-                                              "OptionText2",
-                                              "OptionText3",
-                                              "OptionText4",
-                                              "OptionText5",
-                                              "OptionText6",
-                                              "OptionText7",
-                                              "OptionText8",
-                                              "OptionText9"};
-    for (int i = 1; i <= TestState::kMaxOptions; ++i)
-        s.OptionText[i] = in.Text(optionNames[i]);
-    const QList<qint64> points =
-        in.Integers("OptionPoints", TestState::kMaxOptions, Lowest<qint8>(), Highest<qint8>());
-    // Positions beyond OptionCount keep what an earlier task with more options left there.
-    const QList<qint64> order =
-        in.Integers("DisplayOrder", TestState::kMaxOptions, 0, TestState::kMaxOptions);
-    if (!IsPermutation(order, 0, s.OptionCount - 1))
-        throw Failure{CheckpointFault::OutOfRange};
-    for (int i = 1; i <= TestState::kMaxOptions; ++i) {
-        s.OptionPoints[i] = qint8(points[i - 1]);
-        s.DisplayOrder[i] = quint8(order[i - 1]);
-    }
-    s.TaskPoints = qint8(in.Integer("TaskPoints", 0, TestState::kTotalPoints));
-    s.HintPenalty = qint8(in.Integer("HintPenalty", Lowest<qint8>(), Highest<qint8>()));
-    s.NumAnswer = in.RealNumber("NumAnswer");
-    s.NumTolerance = in.RealNumber("NumTolerance");
-    s.Pick1 = quint8(in.Integer("Pick1", 0, Highest<quint8>()));
-    s.Pick2 = quint8(in.Integer("Pick2", 0, Highest<quint8>()));
-    s.Pick3 = quint8(in.Integer("Pick3", 0, Highest<quint8>()));
-    s.PickTemp = qint32(in.Integer("PickTemp", Lowest<qint32>(), Highest<qint32>()));
-    s.Word1 = in.Text("Word1");
-    s.Word2 = in.Text("Word2");
-    s.Word3 = in.Text("Word3");
-    s.AnswerKind = qint32(in.Integer("AnswerKind", 0, 3));
-    s.ChainPos = qint32(in.Integer("ChainPos", 0, 9));
-    s.KeepOrder = qint32(in.Integer("KeepOrder", Lowest<qint32>(), Highest<qint32>()));
-    s.Finished = qint32(in.Integer("Finished", 0, 1));
-    s.TestStarted = in.Integer("TestStarted", 0, 1) != 0;
-    s.PictureNo = quint8(in.Integer("PictureNo", 0, 3));
-    s.GraphShown = quint8(in.Integer("GraphShown", 0, 2));
-
-    c.randomState = in.Value("Random");
-    if (RandomGenerator probe; !probe.RestoreState(c.randomState))
+    c.state.StudentName = in.Text("StudentName");
+    c.state.TimeLeft = quint16(in.Integer("TimeLeft", 0, TestState::kTimeBudget));
+    c.shownTask = in.Value("ShownTask");
+    if (c.shownTask.size() != 64 || !IsRunIdentity(c.shownTask.left(32)) ||
+        !IsRunIdentity(c.shownTask.mid(32)))
         throw Failure{CheckpointFault::Malformed};
+    c.record.startRandom = in.Value("StartRandom");
+    if (RandomGenerator probe; !probe.RestoreState(c.record.startRandom))
+        throw Failure{CheckpointFault::Malformed};
+    const qint64 steps = in.Integer("Steps", 0, TestCheckpointCodec::MaxSteps);
+    quint64 skipped = 0;
+    for (qint64 i = 0; i < steps; ++i)
+        c.record.steps << ReadStep(in, skipped);
+
     const qint64 lines = in.Integer("ProtocolLines", 0, TestCheckpointCodec::MaxProtocolLines);
     for (qint64 i = 0; i < lines; ++i)
         c.protocol << in.Text("Protocol");
     c.unsavedResultsLine = in.Text("UnsavedResultsLine");
-    if (!c.unsavedResultsLine.isEmpty() && s.Finished == 0)
-        throw Failure{CheckpointFault::OutOfRange};
     c.resultsSizeBefore = in.Integer("ResultsSizeBefore", -1, Highest<qint64>());
     c.protocolSizeBefore = in.Integer("ProtocolSizeBefore", -1, Highest<qint64>());
     if (!in.AtEnd())
@@ -327,6 +353,16 @@ QByteArray ChecksumLine(const QByteArray& body) {
 }
 
 } // namespace
+
+bool TestStep::operator==(const TestStep& o) const {
+    const AnswerSnapshot& a = answer;
+    const AnswerSnapshot& b = o.answer;
+    return kind == o.kind && skipped == o.skipped && inBox == o.inBox && a.checked == b.checked &&
+           a.chosen == b.chosen && a.numText1 == b.numText1 && a.numText2 == b.numText2 &&
+           a.numCaption1 == b.numCaption1 && a.numCaption2 == b.numCaption2 &&
+           stoppedFor == o.stoppedFor && lines == o.lines && endedAt == o.endedAt &&
+           computer == o.computer;
+}
 
 bool TestCheckpoint::operator==(const TestCheckpoint& o) const {
     const TestState& a = state;
@@ -346,9 +382,10 @@ bool TestCheckpoint::operator==(const TestCheckpoint& o) const {
         a.TestStarted == b.TestStarted && a.PictureNo == b.PictureNo &&
         a.GraphShown == b.GraphShown;
     return sameState && edition == o.edition && version == o.version && written == o.written &&
-           owner == o.owner && workingFolder == o.workingFolder && randomState == o.randomState &&
-           protocol == o.protocol && unsavedResultsLine == o.unsavedResultsLine &&
-           resultsSizeBefore == o.resultsSizeBefore && protocolSizeBefore == o.protocolSizeBefore;
+           owner == o.owner && workingFolder == o.workingFolder && record == o.record &&
+           randomState == o.randomState && shownTask == o.shownTask && protocol == o.protocol &&
+           unsavedResultsLine == o.unsavedResultsLine && resultsSizeBefore == o.resultsSizeBefore &&
+           protocolSizeBefore == o.protocolSizeBefore;
 }
 
 namespace TestCheckpointCodec {
@@ -357,8 +394,21 @@ QString ProgramVersion() {
     return QStringLiteral(TERMIKO_VERSION);
 }
 
+QByteArray ShownTaskDigest(const TestState& s) {
+    QByteArray seen;
+    const auto add = [&seen](const QString& text) { seen += Escaped(text) + '\n'; };
+    add(s.TaskText);
+    add(s.InstructionText);
+    const int shown = std::clamp(s.OptionCount, 0, TestState::kMaxOptions);
+    add(QString::number(shown));
+    for (int p = 1; p <= shown; ++p)
+        add(s.DisplayOrder[p] <= TestState::kMaxOptions ? s.OptionText[s.DisplayOrder[p]]
+                                                        : QString());
+    add(QStringLiteral("%1 %2 %3").arg(s.AnswerKind).arg(s.PictureNo).arg(s.GraphShown));
+    return QCryptographicHash::hash(seen, QCryptographicHash::Sha256).toHex();
+}
+
 QByteArray Encode(const TestCheckpoint& c) {
-    const TestState& s = c.state;
     Writer out;
     out.Add(kMagic.constData(), FormatVersion);
     out.Add("edition", Escaped(c.edition));
@@ -371,39 +421,13 @@ QByteArray Encode(const TestCheckpoint& c) {
             c.owner.process >= 0 && c.owner.process <= Highest<quint32>() ? c.owner.process : 0);
     out.Add("OwnerRun", IdentityValue(c.owner.run, IsRunIdentity));
     out.Add("WorkingFolder", Escaped(c.workingFolder));
-    out.Add("TaskNo", s.TaskNo);
-    out.Add("Score", s.Score);
-    out.Add("Attainable", s.Attainable);
-    out.Add("TimeLeft", s.TimeLeft);
-    out.Add("Grade", s.Grade);
-    out.Add("TopicPlan", Numbers(s.TopicPlan, 1, TestState::kSlots));
-    out.Add("StudentName", Escaped(s.StudentName));
-    out.Add("TaskText", Escaped(s.TaskText));
-    out.Add("InstructionText", Escaped(s.InstructionText));
-    out.Add("OptionCount", s.OptionCount);
-    for (int i = 1; i <= TestState::kMaxOptions; ++i)
-        out.Add(qPrintable(QStringLiteral("OptionText%1").arg(i)), Escaped(s.OptionText[i]));
-    out.Add("OptionPoints", Numbers(s.OptionPoints, 1, TestState::kMaxOptions));
-    out.Add("DisplayOrder", Numbers(s.DisplayOrder, 1, TestState::kMaxOptions));
-    out.Add("TaskPoints", s.TaskPoints);
-    out.Add("HintPenalty", s.HintPenalty);
-    out.Add("NumAnswer", Real(s.NumAnswer));
-    out.Add("NumTolerance", Real(s.NumTolerance));
-    out.Add("Pick1", s.Pick1);
-    out.Add("Pick2", s.Pick2);
-    out.Add("Pick3", s.Pick3);
-    out.Add("PickTemp", s.PickTemp);
-    out.Add("Word1", Escaped(s.Word1));
-    out.Add("Word2", Escaped(s.Word2));
-    out.Add("Word3", Escaped(s.Word3));
-    out.Add("AnswerKind", s.AnswerKind);
-    out.Add("ChainPos", s.ChainPos);
-    out.Add("KeepOrder", s.KeepOrder);
-    out.Add("Finished", s.Finished);
-    out.Add("TestStarted", s.TestStarted ? 1 : 0);
-    out.Add("PictureNo", s.PictureNo);
-    out.Add("GraphShown", s.GraphShown);
-    out.Add("Random", c.randomState);
+    out.Add("StudentName", Escaped(c.state.StudentName));
+    out.Add("TimeLeft", c.state.TimeLeft);
+    out.Add("ShownTask", c.shownTask);
+    out.Add("StartRandom", c.record.startRandom);
+    out.Add("Steps", c.record.steps.size());
+    for (const TestStep& step : c.record.steps)
+        WriteStep(out, step);
     out.Add("ProtocolLines", c.protocol.size());
     for (const QString& line : c.protocol)
         out.Add("Protocol", Escaped(line));
@@ -413,7 +437,7 @@ QByteArray Encode(const TestCheckpoint& c) {
     return out.bytes_ + ChecksumLine(out.bytes_);
 }
 
-Decoded Decode(const QByteArray& bytes, const QString& edition, const QString& version) {
+Decoded Parse(const QByteArray& bytes, const QString& edition, const QString& version) {
     if (bytes.isEmpty())
         return {CheckpointFault::Empty, std::nullopt, 0};
     const QByteArray magic = kMagic + ' ';
@@ -432,7 +456,7 @@ Decoded Decode(const QByteArray& bytes, const QString& edition, const QString& v
 
     QList<QByteArray> lines = body.split('\n');
     lines.removeLast(); // after the body's last line end
-    if (lines.size() > 100 + MaxProtocolLines)
+    if (lines.size() > 100 + 2 * MaxProtocolLines + 8 * MaxSteps)
         return {CheckpointFault::TooLarge, std::nullopt, 0};
     if (lines.first() != magic + QByteArray::number(FormatVersion))
         return {CheckpointFault::NotCheckpoint, std::nullopt, 1};
@@ -476,6 +500,8 @@ QString FaultText(CheckpointFault fault) {
         return QStringLiteral("a value is out of range");
     case CheckpointFault::TooLarge:
         return QStringLiteral("too large");
+    case CheckpointFault::DoesNotReplay:
+        return QStringLiteral("edited: its steps do not lead to what it holds");
     }
     return {};
 }

@@ -29,12 +29,15 @@ TestEngine::TestEngine(TestState& state, RandomGenerator& random, const EditionT
     : state_(state), random_(random), texts_(texts), screen_(screen), generators_(generators),
       protocol_(protocol), environment_(std::move(environment)),
       countdown_(environment_.countdownClock ? environment_.countdownClock
-                                             : std::make_shared<ProcessClock>(Uptime::Now)) {
-    if (!environment_.files)
+                                             : std::make_shared<ProcessClock>(Uptime::Now)),
+      recorder_(random_, protocol_) {
+    if (!environment_.files && !environment_.replay)
         environment_.files = std::make_shared<DataFileWriter>(environment_.workingFolder);
 }
 
 void TestEngine::StartTest(const QString& pupilLabelCaption) {
+    recorder_.Start();
+    const TestRecorder::OwnCode own(recorder_);
     TestState& s = state_;
     s.PictureNo = static_cast<quint8>(random_.Random(3) + 1);
     s.GraphShown = 0;
@@ -59,6 +62,7 @@ void TestEngine::StartTest(const QString& pupilLabelCaption) {
 }
 
 void TestEngine::DispatchTask() {
+    const TestRecorder::OwnCode own(recorder_);
     TestState& s = state_;
     const int topic = (s.TaskNo >= 1 && s.TaskNo <= TestState::kSlots) ? s.TopicPlan[s.TaskNo] : 0;
     const GeneratorId id = GeneratorFor(topic, s.ChainPos);
@@ -87,6 +91,7 @@ void TestEngine::DispatchTask() {
 bool TestEngine::ConvertField(const QString& text, double& value) {
     const std::optional<double> number = ConvertNumber(text);
     if (!number) {
+        const TestRecorder::Box box(recorder_);
         screen_.ReportInvalidNumber(text);
         return false;
     }
@@ -144,9 +149,42 @@ bool TestEngine::ScoreAnswer(const AnswerSnapshot& answer) {
     }
 }
 
+namespace {
+
+TestStep StepOf(TestStep::Kind kind) {
+    TestStep step;
+    step.kind = kind;
+    return step;
+}
+
+// What ScoreAnswer reads of an answer of the kind on screen: all a record needs to score it
+// again, and nothing a pupil left in the controls of another kind.
+AnswerSnapshot ScoredPart(const AnswerSnapshot& answer, const TestState& s) {
+    AnswerSnapshot part;
+    const int shown = std::clamp(s.OptionCount, 0, TestState::kMaxOptions);
+    for (int p = 1; p <= shown; ++p) {
+        part.checked[p] = s.AnswerKind == 0 && answer.checked[p];
+        part.chosen[p] = s.AnswerKind == 1 && answer.chosen[p];
+    }
+    if (s.AnswerKind == 2 || s.AnswerKind == 3)
+        part.numText1 = answer.numText1;
+    if (s.AnswerKind == 3) {
+        part.numText2 = answer.numText2;
+        part.numCaption1 = answer.numCaption1;
+        part.numCaption2 = answer.numCaption2;
+    }
+    return part;
+}
+
+} // namespace
+
 void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
     if (!IsRunning())
         return;
+    const TestRecorder::OwnCode own(recorder_);
+    TestStep step;
+    step.answer = ScoredPart(answer, state_);
+    recorder_.Take(step);
     TestState& s = state_;
     const EngineTexts& t = texts_.engine;
     const int scoreBefore = s.Score;
@@ -200,7 +238,10 @@ void TestEngine::EvaluateAnswer(const AnswerSnapshot& answer) {
 }
 
 void TestEngine::EndEarly() {
-    screen_.ShowNotice(texts_.engine.earlyEndNotice);
+    {
+        const TestRecorder::Box box(recorder_);
+        screen_.ShowNotice(texts_.engine.earlyEndNotice);
+    }
     protocol_ << texts_.engine.earlyEndLine;
     FinishTest();
 }
@@ -213,6 +254,16 @@ void TestEngine::FinishTestAt(const QDateTime& endedAt) {
     TestState& s = state_;
     if (!IsRunning())
         return;
+    const TestRecorder::OwnCode own(recorder_);
+    TestStep end;
+    if (environment_.replay) {
+        end = environment_.replay->TakeFinish();
+    } else {
+        end.kind = TestStep::Kind::Finished;
+        end.endedAt = DateTimeText(endedAt);
+        end.computer = environment_.computerName();
+    }
+    recorder_.Take(end);
     screen_.ShowStatus(s.TaskNo, s.Score, s.Attainable);
 
     s.Grade = GradeOfScore(s.Score);
@@ -221,8 +272,8 @@ void TestEngine::FinishTestAt(const QDateTime& endedAt) {
 
     TestOutcome outcome;
     outcome.studentName = s.StudentName;
-    outcome.computerName = environment_.computerName();
-    outcome.dateTime = DateTimeText(endedAt);
+    outcome.computerName = end.computer;
+    outcome.dateTime = end.endedAt;
     outcome.score = s.Score;
     outcome.timeUsed = TestState::kTimeBudget - s.TimeLeft;
     outcome.grade = s.Grade;
@@ -238,6 +289,9 @@ void TestEngine::FinishTestAt(const QDateTime& endedAt) {
     unsavedResultsLine_ = resultsLine;
     KeepCheckpoint();
     screen_.ShowResults(GradeMessage(texts_.engine, outcome));
+    // Played again, the test writes nothing: the checkpoint says whether the line was written.
+    if (environment_.replay)
+        return;
     // A line that cannot be written now is kept and tried again before the next pupil's lines
     // and at the program's end. The writer may answer later: the results are up meanwhile.
     environment_.files->Append(resultsFile, {resultsLine}, [this, resultsFile](bool saved) {
@@ -258,10 +312,18 @@ void TestEngine::FinishTestAt(const QDateTime& endedAt) {
 void TestEngine::ConfirmEarlyEnd() {
     if (!IsRunning())
         return;
-    if (!screen_.AskYesNo(texts_.engine.stopEarlyQuestion))
+    const TestRecorder::OwnCode own(recorder_);
+    bool yes = false;
+    {
+        const TestRecorder::Box box(recorder_);
+        yes = screen_.AskYesNo(texts_.engine.stopEarlyQuestion);
+    }
+    if (!yes)
         return;
     // The time may have run out while the question was open; the line still goes in, and the
     // finished test is not finished again.
+    if (IsRunning())
+        recorder_.Take(StepOf(TestStep::Kind::Interrupted));
     protocol_ << texts_.engine.interruptedLine;
     FinishTest();
 }
@@ -297,8 +359,10 @@ TestCheckpoint TestEngine::Checkpoint() const {
     c.edition = texts_.editionCode;
     c.version = TestCheckpointCodec::ProgramVersion();
     c.written = QDateTime::fromSecsSinceEpoch(environment_.now().toSecsSinceEpoch(), Qt::UTC);
+    c.record = recorder_.Record();
     c.state = state_;
-    c.randomState = random_.SaveState();
+    c.shownTask = TestCheckpointCodec::ShownTaskDigest(state_);
+    c.randomState = recorder_.RandomState();
     c.protocol = protocol_;
     if (state_.Finished != 0)
         c.unsavedResultsLine = unsavedResultsLine_;
@@ -306,7 +370,10 @@ TestCheckpoint TestEngine::Checkpoint() const {
 }
 
 void TestEngine::KeepCheckpoint() {
-    if (environment_.keepCheckpoint && state_.TestStarted)
+    if (!state_.TestStarted)
+        return;
+    recorder_.NoteLines();
+    if (environment_.keepCheckpoint)
         environment_.keepCheckpoint(Checkpoint());
 }
 
@@ -315,6 +382,7 @@ void TestEngine::Restore(const TestCheckpoint& checkpoint) {
     state_.TestStarted = true;
     random_.RestoreState(checkpoint.randomState);
     protocol_ = checkpoint.protocol;
+    recorder_.Continue(checkpoint.record);
     unsavedResultsLine_.clear();
 }
 
@@ -322,9 +390,16 @@ void TestEngine::Resume(const TestCheckpoint& checkpoint) {
     if (checkpoint.state.Finished != 0)
         return;
     Restore(checkpoint);
+    TakeUp(checkpoint.written.secsTo(environment_.now()));
+}
+
+void TestEngine::TakeUp(qint64 stoppedFor) {
+    const TestRecorder::OwnCode own(recorder_);
+    TestStep resumed = StepOf(TestStep::Kind::Resumed);
+    resumed.stoppedFor = stoppedFor;
+    recorder_.Take(resumed);
     TestState& s = state_;
-    protocol_ << ProtocolBlockCodec::resumedLine(texts_.engine,
-                                                 checkpoint.written.secsTo(environment_.now()));
+    protocol_ << ProtocolBlockCodec::resumedLine(texts_.engine, stoppedFor);
     ShowRestoredTest();
     KeepCheckpoint();
     // Only the answer that ended the test early can leave a score that ends it: every task on
@@ -353,6 +428,12 @@ void TestEngine::EndStopped(const TestCheckpoint& checkpoint) {
     if (checkpoint.state.Finished != 0)
         return;
     Restore(checkpoint);
+    EndAsStopped(checkpoint.written.toLocalTime());
+}
+
+void TestEngine::EndAsStopped(const QDateTime& endedAt) {
+    const TestRecorder::OwnCode own(recorder_);
+    recorder_.Take(StepOf(TestStep::Kind::Stopped));
     protocol_ << texts_.engine.stoppedLine;
-    FinishTestAt(checkpoint.written.toLocalTime());
+    FinishTestAt(endedAt);
 }

@@ -12,6 +12,7 @@
 #include "EditionTexts.h"
 #include "RandomGenerator.h"
 #include "TestCheckpoint.h"
+#include "TestRecorder.h"
 #include "TestScreen.h"
 #include "TestState.h"
 
@@ -19,6 +20,16 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+// What a test played again from its checkpoint (TestReplay) takes from the record where the
+// running engine asks the world.
+class EngineReplay {
+public:
+    virtual ~EngineReplay() = default;
+    // The step that ends the test, with its skipped numbers skipped; throws when the record has
+    // another step here, the program having been stopped before the end.
+    virtual TestStep TakeFinish() = 0;
+};
 
 // What the engine reads of the world: the clock, the computer's name, the working folder, and
 // the writer of its data files there (one of its own on the working folder when none is given);
@@ -32,6 +43,8 @@ struct EngineEnvironment {
     std::shared_ptr<DataFiles> files = nullptr;
     std::function<void(const TestCheckpoint&)> keepCheckpoint = nullptr;
     std::shared_ptr<ProcessClock> countdownClock = nullptr;
+    // Set while a test is played again: no file is written, and the end is the record's.
+    EngineReplay* replay = nullptr;
 
     // The computer's clock and name, and no working folder: whoever runs tests in one hands the
     // engine the writer of that folder, opened once at the start.
@@ -75,6 +88,9 @@ private:
     bool ScoreAnswer(const AnswerSnapshot& answer);
     bool ConvertField(const QString& text, double& value);
     void Restore(const TestCheckpoint& checkpoint);
+    // What Resume and EndStopped do once the test is restored, as steps of the record.
+    void TakeUp(qint64 stoppedFor);
+    void EndAsStopped(const QDateTime& endedAt);
     void ShowRestoredTest();
     void EndEarly();
     void FinishTestAt(const QDateTime& endedAt);
@@ -89,4 +105,8 @@ private:
     Countdown countdown_;
     // The results line of the finished test until the results file has it.
     QString unsavedResultsLine_;
+    TestRecorder recorder_;
+
+    // Plays a checkpoint's record again through the steps above.
+    friend class CheckpointReplay;
 };

@@ -118,8 +118,12 @@ void BackgroundFilesTest::checkpointsPiledUpGoOutAsTheLatest() {
             files.KeepCheckpoint(last);
         }
         if (endsFinished) {
-            last.state.Finished = 1;
-            last.unsavedResultsLine = u"Петрова Анна (8a)"_s;
+            // Ended by the pupil, its results line still to be written.
+            rig.screen.answerYes = true;
+            rig.engine.ConfirmEarlyEnd();
+            last = CheckpointOf(rig);
+            last.unsavedResultsLine = rig.kept.at(rig.kept.size() - 2).unsavedResultsLine;
+            QVERIFY(!last.unsavedResultsLine.isEmpty());
             files.KeepCheckpoint(last);
             // A running one handed over after it is older than the finished test: never
             // written over it.

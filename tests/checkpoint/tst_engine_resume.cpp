@@ -25,6 +25,31 @@ bool SameTask(const TestState& a, const TestState& b) {
            a.PictureNo == b.PictureNo && a.GraphShown == b.GraphShown;
 }
 
+// The whole state but the time left, which a stop loses up to ten seconds of.
+bool SameState(TestState a, const TestState& b) {
+    a.TimeLeft = b.TimeLeft;
+    TestCheckpoint x, y;
+    x.state = a;
+    y.state = b;
+    return x == y;
+}
+
+// Read back from its text as the next start reads it: the test its steps lead to.
+std::optional<TestCheckpoint> ReadBack(const TestCheckpoint& kept) {
+    const TestCheckpointCodec::Decoded read =
+        TestCheckpointCodec::Decode(TestCheckpointCodec::Encode(kept), kept.edition);
+    if (read.fault != CheckpointFault::None)
+        qWarning("read back as %s", qPrintable(TestCheckpointCodec::FaultText(read.fault)));
+    return read.checkpoint;
+}
+
+// What the pupil saw of the test at a moment, and what the engine had kept of it.
+struct Moment {
+    TestState state;
+    QStringList protocol;
+    TestCheckpoint kept;
+};
+
 void Tick(EngineRig& rig, int seconds) {
     for (int i = 0; i < seconds; ++i)
         rig.engine.CountdownTick();
@@ -56,6 +81,10 @@ private slots:
     void endsEarlyWhenStoppedBehindTheEarlyEndNotice();
     void endsAStoppedTestAtItsCheckpoint();
     void keepsTheResultsLineUntilTheFileHasIt();
+    void everyStopOfAPlayedTestIsTakenUpAsItStood_data();
+    void everyStopOfAPlayedTestIsTakenUpAsItStood();
+    void theCountdownEndingTheTestInABoxReadsBack_data();
+    void theCountdownEndingTheTestInABoxReadsBack();
 };
 
 void EngineResumeTest::keepsWhatAStopWouldLose_data() {
@@ -263,6 +292,176 @@ void EngineResumeTest::keepsTheResultsLineUntilTheFileHasIt() {
     QCOMPARE(rig.ResultsFileBytes(), line + "\r\n");
     QCOMPARE(afterWriting.unsavedResultsLine, QString());
     QCOMPARE(afterWriting.state.Finished, 1);
+}
+
+void EngineResumeTest::everyStopOfAPlayedTestIsTakenUpAsItStood_data() {
+    QTest::addColumn<int>("firstTopic");
+    QTest::addColumn<QString>("steps"); // as PlayStep takes them
+    QTest::addColumn<int>("stopAfter"); // steps taken before the stop
+
+    const struct {
+        const char* name;
+        int firstTopic;
+        const char* steps;
+    } lessons[] = {
+        {"the graph's chain, the animation drawing between answers", 1,
+         "arartaraTarawarararararaaraarar"},
+        {"numbers refused and answered, a pause, a question answered no", 4,
+         "axarxaqarpawaraQararawararararar"},
+        {"wrong answers till the test ends early", 2, "awawatawawawawawawaw"},
+        {"ended by the stop question", 3, "arawaraeaa"},
+    };
+    for (const auto& lesson : lessons) {
+        const QString steps = QString::fromLatin1(lesson.steps);
+        for (int k = 0; k <= steps.size(); ++k) {
+            const QString done = k == 0 ? QStringLiteral("nothing") : steps.left(k);
+            QTest::addRow("%s; stopped after %s", lesson.name, qPrintable(done))
+                << lesson.firstTopic << steps << k;
+        }
+    }
+}
+
+// A lesson is played with the title's animation drawing between the steps and in every box; the
+// program is stopped after some of its steps and its last checkpoint read back from its text. It
+// reads as exactly the test kept; a new run taking it up (its generator elsewhere, its animation
+// drawing other numbers) shows the same task with its options in the same places, the same
+// picture and graph, score, time and protocol, and goes on as a run taking up the checkpoint the
+// engine kept. A second stop on the way reads back too.
+void EngineResumeTest::everyStopOfAPlayedTestIsTakenUpAsItStood() {
+    QFETCH(int, firstTopic);
+    QFETCH(QString, steps);
+    QFETCH(int, stopAfter);
+    EngineRig played;
+    played.StartWithFirstTopic(firstTopic);
+    for (int k = 0; k < stopAfter; ++k)
+        PlayStep(played, steps[k]);
+    const Moment stop{played.state, played.protocol, played.kept.last()};
+
+    const std::optional<TestCheckpoint> read = ReadBack(stop.kept);
+    QVERIFY(read);
+    QVERIFY(*read == stop.kept);
+    QVERIFY(SameState(read->state, stop.state));
+
+    if (stop.kept.state.Finished != 0)
+        return;
+
+    // Taken up from what was read, and, alike in all else, from what the engine kept: the two
+    // runs show the same and go on alike to the end.
+    EngineRig resumed;
+    EngineRig reference;
+    for (EngineRig* rig : {&resumed, &reference}) {
+        rig->random.Seed(4242);
+        AnimationDraws(*rig, 77);
+        rig->now = played.now.addSecs(300);
+    }
+    resumed.engine.Resume(*read);
+    reference.engine.Resume(stop.kept);
+    QVERIFY(SameState(resumed.state, stop.state));
+    QCOMPARE(resumed.state.TimeLeft, stop.kept.state.TimeLeft);
+    QCOMPARE(resumed.screen.timeLeftShown, int(stop.kept.state.TimeLeft));
+    QVERIFY(resumed.screen.calls.contains(
+        QStringLiteral("LoadDefaultPicture %1.Bmp").arg(stop.state.PictureNo)));
+    QCOMPARE(resumed.screen.calls.contains(
+                 QStringLiteral("ShowGraphPicture %1").arg(stop.state.GraphShown)),
+             stop.state.GraphShown != 0);
+    QCOMPARE(resumed.screen.calls, reference.screen.calls);
+    const QString resumedLine = ProtocolBlockCodec::resumedLine(
+        resumed.texts.engine, stop.kept.written.secsTo(resumed.now));
+    QCOMPARE(resumed.protocol, stop.protocol + QStringList{resumedLine});
+
+    // Stopped again halfway through the rest, and taken up once more by a third run.
+    const int secondStop = (stopAfter + int(steps.size())) / 2;
+    for (int k = stopAfter; k < secondStop; ++k) {
+        PlayStep(resumed, steps[k]);
+        PlayStep(reference, steps[k]);
+    }
+    const std::optional<TestCheckpoint> again = ReadBack(resumed.kept.last());
+    QVERIFY(again);
+    QVERIFY(*again == resumed.kept.last());
+    EngineRig third;
+    EngineRig thirdReference;
+    for (EngineRig* rig : {&third, &thirdReference}) {
+        AnimationDraws(*rig, 5);
+        rig->now = resumed.now.addSecs(60);
+    }
+    if (again->state.Finished == 0) {
+        third.engine.Resume(*again);
+        thirdReference.engine.Resume(reference.kept.last());
+    }
+    EngineRig& last = again->state.Finished == 0 ? third : resumed;
+    EngineRig& lastReference = again->state.Finished == 0 ? thirdReference : reference;
+    for (int k = secondStop; k < steps.size(); ++k) {
+        PlayStep(last, steps[k]);
+        PlayStep(lastReference, steps[k]);
+    }
+    QVERIFY(SameState(last.state, lastReference.state));
+    QCOMPARE(last.protocol, lastReference.protocol);
+    const std::optional<TestCheckpoint> end = ReadBack(last.kept.last());
+    QVERIFY(end);
+    QVERIFY(*end == last.kept.last());
+}
+
+void EngineResumeTest::theCountdownEndingTheTestInABoxReadsBack_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the early-end notice") << "notice";
+    QTest::newRow("the notice of a refused number") << "refused";
+    QTest::newRow("the stop question, answered yes") << "yes";
+    QTest::newRow("the stop question, answered no") << "no";
+}
+
+// The time runs out while a notice or question of the engine is open, its event loop letting the
+// countdown tick and the animation draw: the finished test is kept, with its results line and
+// again without it, and each checkpoint reads back as kept.
+void EngineResumeTest::theCountdownEndingTheTestInABoxReadsBack() {
+    QFETCH(QString, box);
+    EngineRig rig;
+    bool timeRanOut = false;
+    const auto runOut = [&] {
+        AnimationDraws(rig, 4);
+        if (timeRanOut)
+            return;
+        timeRanOut = true;
+        // Long enough for the countdown to say the computer slept, and then the time used up.
+        *rig.countdownClock.time += std::chrono::minutes(3);
+        for (int i = 0; i <= TestState::kTimeBudget + 1 && rig.state.Finished == 0; ++i)
+            rig.engine.CountdownTick();
+        AnimationDraws(rig, 4);
+    };
+    if (box == u"notice") {
+        // The first run of right and wrong answers that ends the test early.
+        for (int pattern = 0; pattern < 4096 && !timeRanOut; ++pattern) {
+            rig.StartWithFirstTopic(1);
+            for (int bit = 0; rig.state.Finished == 0; ++bit) {
+                rig.screen.whileBoxOpen = runOut;
+                rig.engine.EvaluateAnswer(rig.Answer(((pattern >> bit) & 1) != 0));
+            }
+        }
+    } else if (box == u"refused") {
+        rig.StartWithFirstTopic(4);
+        rig.AnswerRight();
+        QCOMPARE(rig.state.AnswerKind, 2);
+        AnswerSnapshot refused;
+        refused.numText1 = QStringLiteral("12,,5");
+        rig.screen.whileBoxOpen = runOut;
+        rig.engine.EvaluateAnswer(refused);
+    } else {
+        rig.StartWithFirstTopic(3);
+        rig.AnswerRight();
+        rig.screen.answerYes = box == u"yes";
+        rig.screen.whileBoxOpen = runOut;
+        rig.engine.ConfirmEarlyEnd();
+    }
+    QVERIFY(timeRanOut);
+    QCOMPARE(rig.state.Finished, 1);
+    QCOMPARE(rig.state.TimeLeft, quint16(0));
+    const TestCheckpoint& finished = rig.kept.last();
+    QCOMPARE(finished.state.Finished, 1);
+    for (qsizetype i = rig.kept.size() - 2; i < rig.kept.size(); ++i) {
+        const std::optional<TestCheckpoint> read = ReadBack(rig.kept.at(i));
+        QVERIFY(read);
+        QVERIFY(*read == rig.kept.at(i));
+    }
+    QVERIFY(finished.record.steps.last().inBox);
 }
 
 QTEST_GUILESS_MAIN(EngineResumeTest)

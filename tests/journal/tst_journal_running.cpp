@@ -4,10 +4,12 @@
 // followed out of it or waited on.
 
 #include "CheckpointFixture.h"
+#include "EditionTexts.h"
 #include "HostileFolder.h"
 #include "JournalFixture.h"
 #include "RunningTests.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +61,7 @@ void TestJournalRunning::listsTheTestsRunningNow_data() {
     be.edition = u"be"_s;
     be.pupil = u"Ковалёва Ё. (7б)"_s;
     be.taskNo = 1;
-    be.score = 12;
+    be.score = 6;
     be.timeLeft = 600;
     FixtureCheckpoint finished = ru;
     finished.finished = true;
@@ -68,11 +70,19 @@ void TestJournalRunning::listsTheTestsRunningNow_data() {
     FixtureCheckpoint noClass = ru;
     noClass.pupil = u"Ли Вэй"_s;
     QByteArray damaged = ru.bytes();
-    damaged[damaged.indexOf("Score 0") + 6] = '9';
+    damaged[damaged.indexOf("TimeLeft 5") + 9] = '9';
+    // Its score raised where the protocol says what the answer earned, the checksum made to fit:
+    // the answers do not earn it.
+    QByteArray edited = ru.bytes().chopped(72);
+    const QByteArray noPoints = RussianTexts().engine.pointsLabel.toUtf8() + '0';
+    edited.replace(edited.indexOf(noPoints), noPoints.size(),
+                   RussianTexts().engine.pointsLabel.toUtf8() + '3');
+    edited +=
+        "sha256 " + QCryptographicHash::hash(edited, QCryptographicHash::Sha256).toHex() + '\n';
 
     QTest::newRow("Russian") << ru.bytes() << QStringList{first, u"PC2|Ли Вэй|9б|ru|4|0|5|"_s};
     QTest::newRow("Belarusian") << be.bytes()
-                                << QStringList{first, u"PC2|Ковалёва Ё.|7б|be|1|12|600|"_s};
+                                << QStringList{first, u"PC2|Ковалёва Ё.|7б|be|1|6|600|"_s};
     QTest::newRow("a pupil entry without a class")
         << noClass.bytes() << QStringList{first, u"PC2|Ли Вэй||ru|4|0|5|"_s};
     QTest::newRow("finished, its protocol not saved yet") << finished.bytes() << QStringList{first};
@@ -80,6 +90,8 @@ void TestJournalRunning::listsTheTestsRunningNow_data() {
         << otherVersion.bytes()
         << QStringList{first, u"PC2||||0|0|0|written by another version of the program"_s};
     QTest::newRow("damaged") << damaged << QStringList{first, u"PC2||||0|0|0|damaged or edited"_s};
+    QTest::newRow("edited, the checksum made to fit")
+        << edited << QStringList{first, u"PC2||||0|0|0|damaged or edited"_s};
     QTest::newRow("cut short") << ru.bytes().chopped(20)
                                << QStringList{first, u"PC2||||0|0|0|empty or cut short"_s};
     QTest::newRow("empty") << QByteArray()
