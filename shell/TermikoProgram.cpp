@@ -10,11 +10,9 @@
 #include "ScreenStack.h"
 #include "Test_u.h"
 #include "TextFileAppender.h"
-#include "ThisComputer.h"
 #include "Unit1.h"
 #include "kto_u.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QTimer>
@@ -33,10 +31,7 @@ TermikoProgram::TermikoProgram(const EditionTexts& texts, const QString& working
     Form0.installEventFilter(this);
 }
 
-// Whatever the files' thread still has to do is done before the screens that hear of it go.
-TermikoProgram::~TermikoProgram() {
-    files_->Run([](DataFileWriter&, CheckpointFile&) {});
-}
+TermikoProgram::~TermikoProgram() = default;
 
 void TermikoProgram::Start() {
     Form0.show();

@@ -26,7 +26,6 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class ScreenStack;
 class TForm1;
