@@ -17,6 +17,7 @@
 #include "TitleFrameStrip.h"
 #include "TitleTickerBand.h"
 #include "Unit1.h"
+#include "UntrustedFile.h"
 #include "Windows1251.h"
 #include "kto_u.h"
 
@@ -83,9 +84,12 @@ public:
     Running() : Started(Path()) {}
 };
 
+// Read as the journal reads the folder, letting the program rename over the file meanwhile:
+// Windows refuses to replace a file somebody holds open without that leave.
 QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    UntrustedFile::read(path, {}, [&](QByteArrayView chunk) { bytes.append(chunk); });
+    return bytes;
 }
 
 // Runs an action at every paint of the widget it watches.
