@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-BackgroundFiles::BackgroundFiles(std::shared_ptr<const OpenedFolder> folder,
-                                 CheckpointOwner owner, QString edition)
+BackgroundFiles::BackgroundFiles(std::shared_ptr<const OpenedFolder> folder, CheckpointOwner owner,
+                                 QString edition)
     : folder_(folder), writer_(std::make_shared<DataFileWriter>(folder)),
       checkpoints_(std::make_unique<CheckpointFile>(folder, std::move(owner), std::move(edition))) {
     thread_.setObjectName(QStringLiteral("Termiko files"));
@@ -50,8 +50,8 @@ void BackgroundFiles::Post(std::function<void(DataFileWriter&, CheckpointFile&)>
 
 void BackgroundFiles::Answer(const Done& done, bool written) {
     if (done)
-        QMetaObject::invokeMethod(&answers_, [done, written] { done(written); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &answers_, [done, written] { done(written); }, Qt::QueuedConnection);
 }
 
 void BackgroundFiles::Append(const QString& fileName, const QStringList& lines, Done done) {

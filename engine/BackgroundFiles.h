@@ -77,8 +77,8 @@ private:
     std::shared_ptr<DataFileWriter> writer_;
     std::unique_ptr<CheckpointFile> checkpoints_;
     QThread thread_;
-    QObject* worker_ = nullptr;   // lives in thread_: the queue's receiver
-    QObject answers_;             // lives in the thread that made this: the answers' receiver
+    QObject* worker_ = nullptr; // lives in thread_: the queue's receiver
+    QObject answers_;           // lives in the thread that made this: the answers' receiver
 
     QMutex pendingMutex_;
     std::optional<TestCheckpoint> pending_; // a running test's latest, not yet written

@@ -230,8 +230,7 @@ bool CheckpointFile::WriteIn(Place place, const QByteArray& bytes) {
             return false;
         folder->ownLock = std::move(taken.lock);
     }
-    const QString temporary =
-        CheckpointNames::TemporaryPrefix(name_) + QString::number(++serial_);
+    const QString temporary = CheckpointNames::TemporaryPrefix(name_) + QString::number(++serial_);
     if (!folder->opened->ReplaceDurably(name_, temporary, bytes))
         return false;
     folder->holdsOwn = true;
@@ -274,7 +273,7 @@ bool CheckpointFile::DropTakenUp() {
 }
 
 void CheckpointFile::LookAtRuns(Place place, Loaded& loaded, std::vector<Copy>& copies) {
-    Folder* folder = place == Place::WorkingFolder ? FolderOf(place)
+    Folder* folder = place == Place::WorkingFolder    ? FolderOf(place)
                      : QFileInfo::exists(data_->path) ? FolderOf(place)
                                                       : nullptr;
     if (!folder)
@@ -334,8 +333,8 @@ void CheckpointFile::LookAtRuns(Place place, Loaded& loaded, std::vector<Copy>& 
             !SameFolder(look.checkpoint->workingFolder, FolderIdentity(working_->path)))
             continue;
         removeTemporaries();
-        copies.push_back({place, checkpointName, run, std::move(*look.checkpoint),
-                          std::move(taken.lock)});
+        copies.push_back(
+            {place, checkpointName, run, std::move(*look.checkpoint), std::move(taken.lock)});
     }
 }
 

@@ -25,7 +25,8 @@ bool IsRun(QStringView text) {
 QString NewRun() {
     QString run;
     for (int i = 0; i < 4; ++i)
-        run += QStringLiteral("%1").arg(quint64(QRandomGenerator::system()->generate()), 8, 16, QChar(u'0'));
+        run += QStringLiteral("%1").arg(quint64(QRandomGenerator::system()->generate()), 8, 16,
+                                        QChar(u'0'));
     return run;
 }
 

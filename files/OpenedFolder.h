@@ -89,7 +89,7 @@ public:
     };
     struct TakenLock {
         LockTaken taken = LockTaken::Failed;
-        bool made = false; // the lock file was missing and has just been made
+        bool made = false;                // the lock file was missing and has just been made
         std::unique_ptr<FolderLock> lock; // set for Taken and NoLocks
     };
     TakenLock TakeLock(const QString& name) const;

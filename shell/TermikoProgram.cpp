@@ -119,8 +119,8 @@ bool TermikoProgram::OfferStoppedTest() {
     if (stoppedTestOffered_ || !FollowingScreensMade())
         return false;
     stoppedTestOffered_ = true;
-    const CheckpointFile::Loaded loaded =
-        files_->Run([](DataFileWriter&, CheckpointFile& checkpoints) { return checkpoints.Read(); });
+    const CheckpointFile::Loaded loaded = files_->Run(
+        [](DataFileWriter&, CheckpointFile& checkpoints) { return checkpoints.Read(); });
 
     QStringList setAside;
     for (const CheckpointFile::Problem& problem : loaded.problems) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,17 @@ UntrustedFile::Status OpenUntrusted(int folder, const QByteArray& fallbackPath,
         return Status::Unreadable;
     }
     return Status::Read;
+}
+
+QList<FolderEntry> TakeEntries(DIR* listing) {
+    QList<FolderEntry> entries;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        entries.append({QByteArray(entry->d_name), entry->d_type == DT_DIR});
+    }
+    ::closedir(listing);
+    return entries;
 }
 
 bool SyncFolder(int folder) {

@@ -3,10 +3,14 @@
 // The POSIX side's calls on a file of a folder held open: the path-based calls open the folder
 // first and use these too, so both kinds behave alike.
 
+#include "FolderEntries.h"
 #include "UntrustedFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <dirent.h>
 
 class QFile;
 
@@ -26,6 +30,9 @@ UntrustedFile::Status OpenUntrusted(int folder, const QByteArray& fallbackPath,
 
 bool ReplaceDurably(int folder, const QByteArray& name, const QByteArray& temporary,
                     const QByteArray& bytes);
+
+// The entries of an open folder listing, without "." and "..", closing it.
+QList<FolderEntry> TakeEntries(DIR* listing);
 
 // Puts the folder's own entries (made, renamed, removed names) on the disk. True also on a file
 // system that cannot do it (some network shares): it has done all it can.

@@ -1,8 +1,9 @@
 #include "FolderEntries.h"
 
+#include "FolderCalls.h"
+
 #include <QFile>
 
-#include <cstring>
 #include <dirent.h>
 
 QByteArray StoredName(const QString& name) {
@@ -17,12 +18,5 @@ std::optional<QList<FolderEntry>> ListFolder(const QString& folder) {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return std::nullopt;
-    QList<FolderEntry> entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        entries.append({QByteArray(entry->d_name), entry->d_type == DT_DIR});
-    }
-    ::closedir(dir);
-    return entries;
+    return FolderCalls::TakeEntries(dir);
 }

@@ -95,7 +95,8 @@ bool AppendLocked(int fd, const QByteArray& block) {
 
 } // namespace
 
-OpenedFolder::OpenedFolder(QString path) : path_(std::move(path)), handle_(FolderCalls::OpenFolder(QFile::encodeName(path_))) {}
+OpenedFolder::OpenedFolder(QString path)
+    : path_(std::move(path)), handle_(FolderCalls::OpenFolder(QFile::encodeName(path_))) {}
 
 OpenedFolder::~OpenedFolder() {
     if (handle_ >= 0)

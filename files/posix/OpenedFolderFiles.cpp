@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +29,9 @@ std::optional<EntryStatus> StatusAt(int folder, const QByteArray& name) {
         status.kind = EntryKind::Folder;
     else if (S_ISLNK(st.st_mode))
         status.kind = EntryKind::Link;
-    const auto ns = [](const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const auto ns = [](const struct timespec& t) {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
     status.identity = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim),
                        ns(st.st_ctim)};
     status.links = qint64(st.st_nlink);
@@ -47,15 +48,6 @@ UntrustedFile::Status OpenedFolder::Open(const QByteArray& storedName, bool foll
                                       file);
 }
 
-UntrustedFile::Status OpenedFolder::Read(const QString& fileName, const ReadPolicy& policy,
-                                         const std::function<void(QByteArrayView)>& onChunk) const {
-    QFile file;
-    const UntrustedFile::Status opened = Open(StoredName(fileName), policy.followLinkInFolder, file);
-    if (opened != UntrustedFile::Status::Read)
-        return opened;
-    return UntrustedFile::readOpened(file, policy, onChunk);
-}
-
 std::optional<QList<FolderEntry>> OpenedFolder::List() const {
     if (handle_ < 0)
         return std::nullopt;
@@ -65,15 +57,8 @@ std::optional<QList<FolderEntry>> OpenedFolder::List() const {
     DIR* dir = ::fdopendir(readable.get());
     if (!dir)
         return std::nullopt;
-    readable.release(); // closedir closes it
-    QList<FolderEntry> entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        entries.append({QByteArray(entry->d_name), entry->d_type == DT_DIR});
-    }
-    ::closedir(dir);
-    return entries;
+    readable.release(); // the listing closes it
+    return FolderCalls::TakeEntries(dir);
 }
 
 std::optional<EntryStatus> OpenedFolder::Look(const QByteArray& storedName,

@@ -21,15 +21,6 @@ UntrustedFile::Status OpenedFolder::Open(const QByteArray& storedName, bool foll
     return UntrustedFile::open(path_, storedName, followLinkInFolder, file);
 }
 
-UntrustedFile::Status OpenedFolder::Read(const QString& fileName, const ReadPolicy& policy,
-                                         const std::function<void(QByteArrayView)>& onChunk) const {
-    QFile file;
-    const UntrustedFile::Status opened = Open(StoredName(fileName), policy.followLinkInFolder, file);
-    if (opened != UntrustedFile::Status::Read)
-        return opened;
-    return UntrustedFile::readOpened(file, policy, onChunk);
-}
-
 std::optional<QList<FolderEntry>> OpenedFolder::List() const {
     if (!IsOpen())
         return std::nullopt;

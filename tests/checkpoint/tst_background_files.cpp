@@ -146,8 +146,7 @@ void BackgroundFilesTest::nothingHandedOverIsLostWhenTheWriterGoes() {
     QTemporaryDir folder;
     QStringList protocol{u"1. Задание"_s, u"Балл 3"_s};
     {
-        BackgroundFiles files(std::make_shared<const OpenedFolder>(folder.path()), Run(),
-                              u"ru"_s);
+        BackgroundFiles files(std::make_shared<const OpenedFolder>(folder.path()), Run(), u"ru"_s);
         HeldUp heldUp(files);
         files.Append(kComputer, {u"line"_s}, {});
         ProtocolFile(files, u"----"_s).Hand(protocol);

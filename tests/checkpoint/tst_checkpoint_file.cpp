@@ -254,8 +254,7 @@ void CheckpointFileTest::aTestIsTakenUpByOneRunOnly() {
     rig.AnswerRight();
     QCOMPARE(first.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
     const QString own = QFileInfo(first.Path()).fileName();
-    QCOMPARE(RunFiles(folder),
-             QStringList({own, CheckpointNames::LockName(own)}));
+    QCOMPARE(RunFiles(folder), QStringList({own, CheckpointNames::LockName(own)}));
 }
 
 void CheckpointFileTest::aLockGoesWithItsProcess_data() {
@@ -396,8 +395,7 @@ void CheckpointFileTest::whatCannotBeContinuedIsSetAside() {
     QVERIFY(!Exists(path));
     QVERIFY(Exists(problem.setAsidePath));
     const QString setAsideName = QFileInfo(problem.setAsidePath).fileName();
-    QVERIFY2(setAsideName.startsWith(name + u'.' + tag),
-             qPrintable(setAsideName));
+    QVERIFY2(setAsideName.startsWith(name + u'.' + tag), qPrintable(setAsideName));
     QVERIFY(IsCheckpointFileName(setAsideName));
     QVERIFY(problem.Text().contains(problem.setAsidePath));
     if (kind == Kind::Damaged && damage != u"huge"_s)

@@ -375,7 +375,8 @@ void ProgramTest::shouldAskWhetherAStoppedTestGoesOn() {
 void ProgramTest::shouldSetAsideWhatCannotGoOn() {
     ClassroomFolder folder;
     // Left by a run that has ended: its lock file stands, and nobody holds the lock.
-    const QString name = CheckpointNames::CheckpointName(ThisComputer::Name(), CheckpointNames::NewRun());
+    const QString name =
+        CheckpointNames::CheckpointName(ThisComputer::Name(), CheckpointNames::NewRun());
     QFile damaged(QDir(folder.Path()).filePath(name));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("termiko-checkpoint 2\nedition ru\n");
@@ -390,10 +391,7 @@ void ProgramTest::shouldSetAsideWhatCannotGoOn() {
     QVERIFY(answerer.texts.first().startsWith(
         QStringLiteral("Сохранённый незаконченный тест нельзя продолжить")));
     QVERIFY(!QFile::exists(CheckpointPath(folder.Path())));
-    QCOMPARE(QDir(folder.Path())
-                 .entryList({name + QLatin1Char('*')}, QDir::Files)
-                 .size(),
-             1);
+    QCOMPARE(QDir(folder.Path()).entryList({name + QLatin1Char('*')}, QDir::Files).size(), 1);
     QVERIFY(answerer.texts.first().contains(
         QDir(folder.Path())
             .entryList({QStringLiteral("*.termiko-checkpoint*")}, QDir::Files)
