@@ -309,12 +309,19 @@ void CheckpointFile::LookAtRuns(Place place, Loaded& loaded, std::vector<Copy>& 
             for (const QString& temporary : files.temporaries)
                 opened.Remove(temporary);
         };
+        // A lock file this look had to make goes again unless the test is taken up: left, it
+        // would tell the next start for certain that a run has ended which may still live.
+        const auto leave = [&] {
+            if (taken.made && taken.lock)
+                taken.lock->RemoveFile(opened, lockName);
+        };
         if (files.checkpoint.isEmpty()) {
             // Only the litter of a run that ended between writes, or a lock this look just made.
-            if (ended)
+            if (ended) {
                 removeTemporaries();
-            if (ended || taken.made)
                 taken.lock->RemoveFile(opened, lockName);
+            }
+            leave();
             continue;
         }
         Look look = LookAt(opened, checkpointName, edition_, version_);
@@ -324,14 +331,19 @@ void CheckpointFile::LookAtRuns(Place place, Loaded& loaded, std::vector<Copy>& 
                 removeTemporaries();
                 taken.lock->RemoveFile(opened, lockName);
             }
+            leave();
             continue;
         }
-        if (!look.checkpoint || (!ended && !EndedHere(look.checkpoint->owner, owner_)))
+        if (!look.checkpoint || (!ended && !EndedHere(look.checkpoint->owner, owner_))) {
+            leave();
             continue;
+        }
         // One kept in the data folder belongs to the working folder it was written for.
         if (place == Place::DataFolder &&
-            !SameFolder(look.checkpoint->workingFolder, FolderIdentity(working_->path)))
+            !SameFolder(look.checkpoint->workingFolder, FolderIdentity(working_->path))) {
+            leave();
             continue;
+        }
         removeTemporaries();
         copies.push_back(
             {place, checkpointName, run, std::move(*look.checkpoint), std::move(taken.lock)});

@@ -124,6 +124,7 @@ private slots:
     void aRunningTestIsLeftAlone_data();
     void aRunningTestIsLeftAlone();
     void aTestIsTakenUpByOneRunOnly();
+    void aLookLeavesNoLockFileOfItsOwn();
     void aLockGoesWithItsProcess_data();
     void aLockGoesWithItsProcess();
     void whatCannotBeContinuedIsSetAside_data();
@@ -255,6 +256,24 @@ void CheckpointFileTest::aTestIsTakenUpByOneRunOnly() {
     QCOMPARE(first.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
     const QString own = QFileInfo(first.Path()).fileName();
     QCOMPARE(RunFiles(folder), QStringList({own, CheckpointNames::LockName(own)}));
+}
+
+// Somebody removed the lock file of a test running on a computer of the same name (POSIX lets a
+// held file go): the look that finds it missing leaves none behind, which a later start would
+// take for the lock of a run that has ended.
+void CheckpointFileTest::aLookLeavesNoLockFileOfItsOwn() {
+    EngineRig rig;
+    Play(rig, u"r"_s);
+    const QString folder = rig.folder.path();
+    ProgramRun running(folder, u"ru"_s, RunOf(kComputer, u"another-machine"_s));
+    QCOMPARE(running.file.Write(CheckpointOf(rig)), CheckpointFile::Place::WorkingFolder);
+    const QString lock = CheckpointNames::LockName(running.Path());
+    if (!QFile::remove(lock))
+        QSKIP("a lock file held open cannot be removed here, as on Windows");
+
+    QVERIFY(!ProgramRun(folder).file.Read().checkpoint.has_value());
+    QVERIFY(!Exists(lock));
+    QVERIFY(Exists(running.Path()));
 }
 
 void CheckpointFileTest::aLockGoesWithItsProcess_data() {
