@@ -53,9 +53,10 @@ struct Classroom {
     }
 
     std::optional<TestCheckpoint> Checkpoint() const {
-        const TestCheckpointCodec::Decoded read =
-            TestCheckpointCodec::Decode(WorkFiles::Read(CheckpointPath()), QStringLiteral("ru"));
-        return read.checkpoint;
+        const QString path = CheckpointPath();
+        if (path.isEmpty())
+            return std::nullopt;
+        return TestCheckpointCodec::Decode(WorkFiles::Read(path), QStringLiteral("ru")).checkpoint;
     }
 
     QTemporaryDir folder;
