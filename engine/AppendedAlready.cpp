@@ -20,7 +20,9 @@ bool AppendedAlready(const OpenedFolder& folder, const QString& fileName, qint64
     QByteArray window;
     qint64 offset = 0;
     bool found = false;
-    folder.Read(fileName, {}, [&](QByteArrayView chunk) {
+    ReadPolicy policy;
+    policy.sizeCap = start + kAppendedSearchBytes;
+    folder.Read(fileName, policy, [&](QByteArrayView chunk) {
         if (found)
             return;
         const qint64 skip = qBound<qint64>(0, start - offset, chunk.size());

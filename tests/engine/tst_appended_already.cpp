@@ -28,6 +28,7 @@ private slots:
     void findsWhatWasAppendedSinceTheRecordedSize_data();
     void findsWhatWasAppendedSinceTheRecordedSize();
     void aMissingFileHoldsNothing();
+    void aHugeFileIsSearchedOnlyNearTheRecordedSize();
 };
 
 void AppendedAlreadyTest::findsWhatWasAppendedSinceTheRecordedSize_data() {
@@ -72,6 +73,21 @@ void AppendedAlreadyTest::aMissingFileHoldsNothing() {
     QVERIFY(QDir(dir.path()).mkdir(u"Protokol"_s));
     QCOMPARE(CurrentSize(folder, u"Protokol"_s), -1);
     QVERIFY(!AppendedAlready(folder, u"Protokol"_s, -1, kLine));
+}
+
+// A share's file grown huge holds up nobody: what lies far beyond the recorded size is not read.
+void AppendedAlreadyTest::aHugeFileIsSearchedOnlyNearTheRecordedSize() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Protokol"_s);
+    QVERIFY(Write(path, kLine));
+    QVERIFY(QFile::resize(path, kLine.size() + kAppendedSearchBytes + 10)); // sparse
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(kLine), kLine.size());
+    file.close();
+    const OpenedFolder folder(dir.path());
+    QVERIFY(AppendedAlready(folder, u"Protokol"_s, 0, kLine));
+    QVERIFY(!AppendedAlready(folder, u"Protokol"_s, kLine.size(), kLine));
 }
 
 QTEST_GUILESS_MAIN(AppendedAlreadyTest)
