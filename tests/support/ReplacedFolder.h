@@ -17,6 +17,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 class ReplacedFolder {
 public:
@@ -25,6 +26,18 @@ public:
     static QStringList Kinds() {
         return {QStringLiteral("renamed, a link to another folder under its path"),
                 QStringLiteral("renamed, another folder under its path")};
+    }
+
+    // The rows of a screen's table, columns "kind" and "pictureInFolder": each kind, with the
+    // picture the screen reads in the opened folder, and with one only under the path now.
+    static void AddPictureRows() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pictureInFolder");
+        for (const QString& kind : Kinds()) {
+            QTest::addRow("%s, the picture in the folder", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, a picture only under the path now", qPrintable(kind))
+                << kind << false;
+        }
     }
 
     // Whether this system can make the kind: a link only where one made is seen as one.

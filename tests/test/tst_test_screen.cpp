@@ -822,13 +822,7 @@ private slots:
     }
 
     void shouldShowTheOpenedFoldersPictureWhereverItsPathLeads_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("pictureInFolder");
-        for (const QString& kind : ReplacedFolder::Kinds()) {
-            QTest::addRow("%s, the picture in the folder", qPrintable(kind)) << kind << true;
-            QTest::addRow("%s, a picture only under the path now", qPrintable(kind))
-                << kind << false;
-        }
+        ReplacedFolder::AddPictureRows();
     }
     // The working folder renamed during the lesson, with a link or another folder under its old
     // name that holds pictures of its own: the test shows the default picture of the folder it

@@ -143,13 +143,7 @@ private slots:
     }
 
     void shouldTileTheOpenedFoldersPictureWhereverItsPathLeads_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("pictureInFolder");
-        for (const QString& kind : ReplacedFolder::Kinds()) {
-            QTest::addRow("%s, the picture in the folder", qPrintable(kind)) << kind << true;
-            QTest::addRow("%s, a picture only under the path now", qPrintable(kind))
-                << kind << false;
-        }
+        ReplacedFolder::AddPictureRows();
     }
     // The working folder renamed after the program opened it, with a link or another folder
     // under its old name that holds a picture of its own: the title tiles the picture of the
